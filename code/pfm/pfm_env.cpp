@@ -1,0 +1,101 @@
+// Installation, product, customer and user settings; timing.
+#include <pwd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "pfm.h"
+
+namespace {
+const char *setting(const char *name)
+{
+    const char *v = std::getenv(name);
+    return (v && *v) ? v : nullptr;
+}
+
+std::chrono::steady_clock::time_point start_point = std::chrono::steady_clock::now();
+}  // namespace
+
+extern "C" {
+
+int pfm__ver_get_version(int, int, int, int, int, int *major, int *minor, int)
+{
+    int ma = 1, mi = 0;
+    if (const char *v = setting("PFM_PRODUCT_VERSION")) {
+        int a = 0, b = 0;
+        if (std::sscanf(v, "%d.%d", &a, &b) != 2 || a < 0 || b < 0)
+            return PFM_ERR_ARG;
+        ma = a;
+        mi = b;
+    }
+    if (major)
+        *major = ma;
+    if (minor)
+        *minor = mi;
+    return PFM_OK;
+}
+
+const char *pfm__kulva_get_epath(void)
+{
+    const char *v = setting("PFM_INSTALL_PATH");
+    return v ? v : "/opt/kulva";
+}
+
+int pfm__kulva_get_current_dc(char *buffer, int size)
+{
+    const char *v = setting("PFM_CUSTOMER");
+    if (!v || !buffer || size <= 0)
+        return PFM_ERR_NONE;
+    if (std::strlen(v) >= static_cast<size_t>(size))
+        return PFM_ERR_ARG;
+    std::strcpy(buffer, v);
+    return PFM_OK;
+}
+
+int pfm__unix_get_username(const char **name)
+{
+    if (!name)
+        return PFM_ERR_ARG;
+    static thread_local std::string user;
+    if (const char *v = setting("PFM_USER")) {
+        user = v;
+    } else if (struct passwd *pw = getpwuid(getuid())) {
+        user = pw->pw_name ? pw->pw_name : "";
+    } else if (const char *u = setting("USER")) {
+        user = u;
+    } else {
+        *name = nullptr;
+        return PFM_ERR_NONE;
+    }
+    *name = user.c_str();
+    return PFM_OK;
+}
+
+void pfm__unix_start_time(void) { start_point = std::chrono::steady_clock::now(); }
+
+void pfm__unix_end_time(long long *microseconds)
+{
+    if (microseconds)
+        *microseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - start_point)
+                            .count();
+}
+
+FILE *pfm__fs_fopen(const char *path, const char *mode, const char *, int)
+{
+    if (!path || !mode)
+        return nullptr;
+    return std::fopen(path, mode);
+}
+
+int pfm__fs_fclose(FILE *handle, const char *, int)
+{
+    if (!handle)
+        return PFM_ERR_ARG;
+    return std::fclose(handle) == 0 ? PFM_OK : PFM_ERR_ARG;
+}
+}

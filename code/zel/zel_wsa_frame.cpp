@@ -1,0 +1,195 @@
+// SOAP call frame: call lookup, endpoints, per-call settings of the context,
+// and the mapping of gSOAP statuses and server exceptions to status codes.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "stdsoap2.h"
+#include "zel_wsa_internal.h"
+
+namespace {
+constexpr size_t max_context_host = 1023;
+constexpr size_t max_gateway2_hostport = 111;
+constexpr size_t gateway2_endpoint_size = 5000;
+
+int set_per_call(int service_id)
+{
+    ZEL_PASS(zel_wsa_namespaces_check(service_id));
+    int status = soap_set_namespaces(&soap_descriptor, web_service_table[service_id].namespaces);
+    if (status != SOAP_OK)
+        return zel_wsa_map_soap_error(status);
+    soap_descriptor.userid = server_descriptor.user_id;
+    soap_descriptor.passwd = server_descriptor.password;
+    const char *host = server_descriptor.host_url ? server_descriptor.host_url : "";
+    // init refuses longer hosts; the context's host field holds 1023 characters
+    ZEL_CHECK(std::strlen(host) <= max_context_host, ZEL_BAD_ARG);
+    pfm__str_ncpy(soap_descriptor.host, host, max_context_host);
+    soap_descriptor.port = server_descriptor.port;
+    soap_descriptor.recv_timeout = server_descriptor.timeout;
+    soap_descriptor.send_timeout = server_descriptor.timeout;
+    return ZEL_OK;
+}
+
+const char *fault_string()
+{
+    const char **s = soap_faultstring(&soap_descriptor);
+    return (s && *s) ? *s : nullptr;
+}
+
+bool names_server_exception(const char *fault)
+{
+    static const char prefix[] = "com.kulva.kdr.";
+    return fault && std::strlen(fault) > 14 && std::strncmp(fault, prefix, 14) == 0;
+}
+}  // namespace
+
+int zel_wsa_legacy_endpoint(int service_id, char **endpoint)
+{
+    ZEL_CHECK(zel_valid(endpoint), ZEL_BAD_ARG);
+    ZEL_CHECK(service_id >= 0 && service_id < ZEL_SERVICE_COUNT, ZEL_BAD_ARG);
+    if (server_descriptor.host_url == nullptr || server_descriptor.port < 1) {
+        pfm__log_write("ERROR", "%s",
+                       pfm__nls_nlst(ZEL_MSG(1402, "No connection to KDR service.\nSet legal host "
+                                                   "and port in environment variable "
+                                                   "KDR_SERVICE_HOST\nand restart application to "
+                                                   "access KDR service")));
+        return ZEL_NO_CONNECTION;
+    }
+    PFM_FREE(*endpoint);
+    *endpoint = nullptr;
+    const char *path = web_service_table[service_id].path_name;
+    size_t size = std::strlen(server_descriptor.host_url) + std::strlen(path) + 37;
+    char *text = static_cast<char *>(PFM_MALLOC(size));
+    ZEL_CHECK(text != nullptr, ZEL_NO_MEMORY);
+    std::snprintf(text, size, "%s%s%s%d%s%s", "http://", server_descriptor.host_url, ":",
+                  server_descriptor.port, "/gateway/services/", path);
+    *endpoint = text;
+    ZEL_PASS(set_per_call(service_id));
+    return ZEL_OK;
+}
+
+int zel_wsa_gateway2_endpoint(int service_id, char **endpoint)
+{
+    ZEL_CHECK(zel_valid(endpoint), ZEL_BAD_ARG);
+    ZEL_CHECK(service_id >= 0 && service_id < ZEL_SERVICE_COUNT, ZEL_BAD_ARG);
+    ZEL_CHECK(server_descriptor.host_url != nullptr && server_descriptor.port >= 0, ZEL_BAD_ARG);
+    PFM_FREE(*endpoint);
+    *endpoint = nullptr;
+    std::string hostport =
+        std::string(server_descriptor.host_url) + ":" + std::to_string(server_descriptor.port);
+    if (hostport.size() > max_gateway2_hostport) {
+        pfm__log_write("ERROR", "The KDR host text is too long for a service address");
+        zel_wsa_internal_failure("strlen(host_port) <= 111", __FILE__, __LINE__);
+        return ZEL_BAD_ARG;
+    }
+    char *text = static_cast<char *>(PFM_MALLOC(gateway2_endpoint_size));
+    ZEL_CHECK(text != nullptr, ZEL_NO_MEMORY);
+    std::snprintf(text, gateway2_endpoint_size,
+                  zel_flags.use_http_protocol ? "http://%s/gateway2/services/%s"
+                                              : "https://%s/gateway2/services/%s",
+                  hostport.c_str(), web_service_table[service_id].path_name);
+    *endpoint = text;
+    ZEL_PASS(set_per_call(service_id));
+    if (proxy_descriptor.host_url && proxy_descriptor.port > 0) {
+        soap_descriptor.proxy_host = proxy_descriptor.host_url;
+        soap_descriptor.proxy_port = proxy_descriptor.port;
+        if (proxy_descriptor.user_id)
+            soap_descriptor.proxy_userid = proxy_descriptor.user_id;
+        if (proxy_descriptor.password)
+            soap_descriptor.proxy_passwd = proxy_descriptor.password;
+    }
+    return ZEL_OK;
+}
+
+int zel_wsa_service_endpoint(int service_id, char **endpoint)
+{
+    if (zel_flags.direct_connection)
+        return zel_wsa_gateway2_endpoint(service_id, endpoint);
+    return zel_wsa_legacy_endpoint(service_id, endpoint);
+}
+
+int zel_wsa_resolve_call(int call_id, char **endpoint, ZelSoapStub *stub)
+{
+    ZEL_CHECK(zel_valid(endpoint) && zel_valid(stub), ZEL_BAD_ARG);
+    ZEL_CHECK(call_id >= 0 && call_id < ZEL_CALL_COUNT, ZEL_BAD_ARG);
+    *stub = nullptr;
+    const ZelCallRow *row = nullptr;
+    for (const ZelCallRow &r : soap_call_table)
+        if (r.call_id == call_id)
+            row = &r;
+    const ZelCallSide *side = nullptr;
+    if (row)
+        side = zel_flags.direct_connection ? &row->gateway2 : &row->legacy;
+    if (!side || side->service < 0 || side->stub == nullptr)
+        return zel_wsa_not_available();
+    ZEL_CHECK(zel_wsa_soap_ready(), ZEL_NO_CONNECTION);
+    ZEL_PASS(zel_wsa_service_endpoint(side->service, endpoint));
+    *stub = side->stub;
+    return ZEL_OK;
+}
+
+int zel_wsa_map_server_exception(const char *fault)
+{
+    const char *colon = fault ? std::strchr(fault, ':') : nullptr;
+    if (!colon)
+        return ZEL_SERVER_ERROR;
+    size_t len = static_cast<size_t>(colon - fault);
+    if (len > 500)
+        return ZEL_SERVER_ERROR;
+    for (const ZelServerException &row : server_exception_table) {
+        if (std::strlen(row.class_name) == len && std::strncmp(row.class_name, fault, len) == 0) {
+            if (row.report)
+                zel_wsa_report_error("Server exception");
+            return row.code;
+        }
+    }
+    zel_wsa_report_error("Server error");
+    return ZEL_SERVER_ERROR;
+}
+
+int zel_wsa_map_soap_error(int s)
+{
+    if (s == SOAP_OK)
+        return ZEL_OK;
+    // a received fault: gSOAP 2.8 gives 12 (or 1, 2) where 2.7 gave 5
+    if (s == 1 || s == 2 || s == 5 || s == 12) {
+        const char *fault = fault_string();
+        if (names_server_exception(fault))
+            return zel_wsa_map_server_exception(fault);
+    }
+    int code;
+    if (s == 20 || s == 21)
+        code = ZEL_SOAP_NO_MEMORY;
+    else if (s == 28) {
+        code = ZEL_TCP_FAILURE;
+        zel_flags.connected = 0;
+    } else if (s == 407)
+        code = ZEL_PROXY_AUTH;
+    else if (s == -1 || (s >= 1 && s <= 19) || (s >= 22 && s <= 27) || (s >= 29 && s <= 46) ||
+             s == 404 || (s >= 100 && s < 600))
+        // 2.8 passes an HTTP status where it could not read the reply
+        code = ZEL_COMM_FAILURE;
+    else
+        code = ZEL_BAD_ARG;
+    zel_wsa_report_error("Unable to connect to KDR");
+    return code;
+}
+
+ZelSoapFrame::~ZelSoapFrame()
+{
+    PFM_FREE(endpoint_);
+    if (zel_wsa_soap_ready()) {
+        soap_destroy(&soap_descriptor);
+        soap_end(&soap_descriptor);
+    }
+}
+
+int ZelSoapFrame::run(int call_id, ZelSoapCall &call)
+{
+    ZelSoapStub stub = nullptr;
+    int status = zel_wsa_resolve_call(call_id, &endpoint_, &stub);
+    if (status != ZEL_OK)
+        return status;
+    status = stub(&soap_descriptor, endpoint_, nullptr, call);
+    return zel_wsa_map_soap_error(status);
+}

@@ -1,0 +1,204 @@
+// Internal interface of the connection side of the library: status codes,
+// process-wide connection state, call frame, reply payloads and report.
+#ifndef ZEL_WSA_INTERNAL_H
+#define ZEL_WSA_INTERNAL_H
+
+#include <cstdint>
+#include <string>
+
+#include "pfm.h"
+#include "zel_wsa.h"
+#include "zel_wsa_soapcall.h"
+
+struct soap;
+struct Namespace;
+
+// ---- status codes ----
+enum : int {
+    ZEL_OK = 0,
+    ZEL_BAD_ARG = 296001,
+    ZEL_NO_MEMORY = 296002,
+    ZEL_COMM_FAILURE = 296003,
+    ZEL_SOAP_NO_MEMORY = 296004,
+    ZEL_NOT_SUPPORTED = 296005,
+    ZEL_PART_EXISTS = 296006,
+    ZEL_PACKAGE_NOT_FOUND = 296007,
+    ZEL_NO_CONNECTION = 296008,
+    ZEL_TCP_FAILURE = 296009,
+    ZEL_SERVER_ERROR = 296010,
+    ZEL_INVALID_PACKAGE_NAME = 296011,
+    ZEL_CC_REQUEST_EXISTS = 296013,
+    ZEL_CC_SERVICE_FAILURE = 296014,
+    ZEL_TOO_MANY_PACKAGES = 296015,
+    ZEL_NO_SUCH_PART = 296016,
+    ZEL_NO_SUCH_MANUFACTURER = 296017,
+    ZEL_NO_SUCH_ALIAS = 296018,
+    ZEL_OFFLINE = 296040,
+    ZEL_PROXY_AUTH = 296045,
+    ZEL_NO_DIRECT_CLIENT = 296050,
+    ZEL_NO_NORMAL_CLIENT = 296051,
+};
+
+// A pointer argument counts as present only above 1000.
+inline bool zel_valid(const void *p) { return reinterpret_cast<std::uintptr_t>(p) > 1000; }
+inline bool zel_empty(const char *s) { return !zel_valid(s) || s[0] == '\0'; }
+
+// Logs "(cond) at file line" at level INTERNAL and sounds the error signal.
+void zel_wsa_internal_failure(const char *condition, const char *file, int line);
+
+#define ZEL_CHECK(cond, code)                                           \
+    do {                                                                \
+        if (!(cond)) {                                                  \
+            zel_wsa_internal_failure(#cond, __FILE__, __LINE__);        \
+            return (code);                                              \
+        }                                                               \
+    } while (0)
+
+#define ZEL_PASS(expr)                                                  \
+    do {                                                                \
+        int zel_status_ = (expr);                                       \
+        if (zel_status_ != 0) {                                         \
+            pfm__log_status_check(__FILE__, __LINE__);                  \
+            return zel_status_;                                         \
+        }                                                               \
+    } while (0)
+
+// Message-catalogue key of this module.
+#define ZEL_MSG(id, text) "@$@#zel_wsa@$@#GENERAL@$@#" #id "@$@#" text
+
+// ---- connection state ----
+struct ZelServerDescriptor {
+    char *user_id = nullptr;
+    char *password = nullptr;
+    char *host_url = nullptr;
+    int port = 0;
+    int timeout = 0;
+    char *kdr_version = nullptr;
+    char *server_version = nullptr;
+};
+
+struct ZelProxyDescriptor {
+    char *user_id = nullptr;
+    char *password = nullptr;
+    char *host_url = nullptr;
+    int port = 0;
+};
+
+struct ZelClientDetails {
+    char *build = nullptr;
+    char *transport_version[2] = {nullptr, nullptr};
+    char *version = nullptr;
+};
+
+struct ZelRequestDescriptor {
+    ZelClientDetails client_details;
+    char *attachment_content_type = nullptr;
+    int binary_content_type = 0;
+    char *domain_type[2] = {nullptr, nullptr};
+    char *initiator = nullptr;
+    int qzm_domain = 0;
+    int kdr_domain = 0;
+    int xstream_content_type = 0;
+};
+
+struct ZelFlags {
+    char connected = 0;
+    char offline = 0;
+    char direct_connection = 0;
+    char handshake_in_progress = 0;
+    char server_supported = 1;
+    char proxy_auth_failed = 0;
+    char use_http_protocol = 0;
+    char client_details_encrypted = 0;
+};
+
+extern ZelServerDescriptor server_descriptor;
+extern ZelProxyDescriptor proxy_descriptor;
+extern ZelRequestDescriptor request_descriptor;
+extern ZelFlags zel_flags;
+extern char ws_report_path[513];
+extern struct soap soap_descriptor;
+
+// True while soap_descriptor holds an initialised context.
+bool zel_wsa_soap_ready();
+
+// The service password setting (never logged).
+const char *zel_wsa_password_setting();
+
+// RequestDescriptor values for a call id (index k of the two-valued fields).
+ZelSoapDescriptor zel_wsa_descriptor_for(int call_id);
+
+// Status for an operation whose client is not available in the current mode.
+int zel_wsa_not_available();
+
+// ---- call frame ----
+struct ZelCallSide {
+    int service;  // service_id, or -1
+    ZelSoapStub stub;
+};
+
+struct ZelCallRow {
+    int call_id;
+    ZelCallSide legacy;
+    ZelCallSide gateway2;
+};
+
+struct ZelWebService {
+    struct Namespace *namespaces;
+    const char *path_name;
+};
+
+constexpr int ZEL_CALL_COUNT = 23;
+constexpr int ZEL_SERVICE_COUNT = 12;
+extern const ZelCallRow soap_call_table[ZEL_CALL_COUNT];
+extern const ZelWebService web_service_table[ZEL_SERVICE_COUNT];
+
+struct ZelServerException {
+    std::int32_t code;
+    char class_name[501];
+    unsigned char report;
+};
+extern const ZelServerException server_exception_table[7];
+
+int zel_wsa_resolve_call(int call_id, char **endpoint, ZelSoapStub *stub);
+int zel_wsa_service_endpoint(int service_id, char **endpoint);
+int zel_wsa_legacy_endpoint(int service_id, char **endpoint);
+int zel_wsa_gateway2_endpoint(int service_id, char **endpoint);
+int zel_wsa_map_soap_error(int status);
+int zel_wsa_map_server_exception(const char *fault_string);
+
+// Namespace tables of the services: built from the settings at init, checked
+// before every call.
+int zel_wsa_namespaces_init();
+int zel_wsa_namespaces_check(int service_id);
+
+// One SOAP operation from lookup to soap_end. run() resolves the call id,
+// calls the stub and maps its status; the destructor releases the endpoint
+// and ends the call, on every path.
+class ZelSoapFrame {
+public:
+    ZelSoapFrame() = default;
+    ZelSoapFrame(const ZelSoapFrame &) = delete;
+    ZelSoapFrame &operator=(const ZelSoapFrame &) = delete;
+    ~ZelSoapFrame();
+    int run(int call_id, ZelSoapCall &call);
+
+private:
+    char *endpoint_ = nullptr;
+};
+
+// ---- reply payloads and report ----
+void zel_wsa_keep_raw_reply(const void *payload, int length);
+void zel_wsa_clear_raw_reply();
+int zel_wsa_gunzip(const void *data, int length, char **text, int *text_length);
+int zel_wsa_decode_reply(const void *payload, int length, char **result, int *result_length);
+int zel_wsa_encrypt_text(const char *text, char **encrypted);
+int zel_wsa_time_stamp(char **stamp);
+int zel_wsa_copy_buffer(void **copy, const void *source, int length);
+void zel_wsa_report_error(const char *title);
+
+// Key material settings for the platform's encryption.
+int zel_wsa_install_key();
+const char *zel_wsa_key_name();
+
+#endif

@@ -1,0 +1,61 @@
+// The call table and the service table: each SOAP operation of the library by
+// call id, with the legacy-gateway and second-gateway client that serves it.
+#include "zel_wsa_internal.h"
+#include "zel_wsa_adapters.h"
+
+namespace {
+constexpr ZelCallSide none{-1, nullptr};
+}
+
+const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
+    {nullptr, "QZMConfigurationManager"},
+    {nullptr, "ManufacturersManager"},
+    {nullptr, "PartsManager"},
+    {nullptr, "GraphicsPackagesManager"},
+    {nullptr, "ExtendedPartsManager"},
+    {nullptr, "ContentCreationManager"},
+    {nullptr, "ManufacturerAliasesManager"},
+    {nullptr, "YarrokApplicationsServices"},
+    {nullptr, "YarrokApplicationsManufacturerServices"},
+    {nullptr, "YarrokApplicationsPartServices"},
+    {nullptr, "YarrokApplicationsPackageServices"},
+    {nullptr, "YarrokApplicationsPart2Services"},
+};
+
+// Rows in the order of call ids 0 to 7, 22, 8 to 21. A side whose client is
+// not built names its service but has no stub.
+const ZelCallRow soap_call_table[ZEL_CALL_COUNT] = {
+    {0, {0, nullptr}, {7, nullptr}},     // getVersion
+    {1, {0, nullptr}, none},             // getUsageDescription
+    {2, {1, nullptr}, {8, nullptr}},     // getAllManufacturersAsShortString
+    {3, {2, nullptr}, {9, nullptr}},     // checkStatus
+    {4, {2, nullptr}, {9, nullptr}},     // getPartsForPartsStatus
+    {5, {2, nullptr}, {9, nullptr}},     // getPartMetaData
+    {6, {2, nullptr}, {9, nullptr}},     // findParts
+    {7, {2, nullptr}, none},             // addTemporaryParts
+    {22, none, {11, nullptr}},           // bomValidation
+    {8, {3, nullptr}, {10, nullptr}},    // getGraphicsPackagesByName
+    {9, none, {11, nullptr}},            // getPackagesAsXML
+    {10, {3, nullptr}, {10, nullptr}},   // getGraphicsPackageMetaData
+    {11, {3, nullptr}, {10, nullptr}},   // findPackageNames
+    {12, {4, nullptr}, {9, nullptr}},    // searchPart
+    {13, {4, nullptr}, {9, nullptr}},    // searchPartWithConstraints
+    {14, {4, nullptr}, none},            // addTemporaryParts (extended)
+    {15, {5, nullptr}, none},            // getCreditTracking
+    {16, {5, nullptr}, none},            // createKDRRequest
+    {17, {6, nullptr}, none},            // getAllManufacturersAliasAsShortString
+    {18, {6, nullptr}, none},            // updateQZMManufacturersAlias
+    {19, {6, nullptr}, none},            // addQZMManufacturersAlias
+    {20, {6, nullptr}, none},            // removeQZMManufacturersAlias
+    {21, {6, nullptr}, none},            // checkExistence
+};
+
+const ZelServerException server_exception_table[7] = {
+    {296011, "com.kulva.kdr.domain.model.graphics.exception.InvalidGraphicsPackageNameException", 0},
+    {296013, "com.kulva.kdr.domain.cc.KDRRequestEntityExistsException", 0},
+    {296014, "com.kulva.kdr.domain.cc.SPException", 1},
+    {296015, "com.kulva.kdr.domain.services.vpackage.exceptions.MaxPackagesExidedException", 0},
+    {296016, "com.kulva.kdr.dao.exceptions.parts.PartMpnMcodeNoSuchEntityException", 0},
+    {296017, "com.kulva.kdr.dao.exceptions.manufacturers.ManufacturerMcodeNoSuchEntityException", 0},
+    {296018, "com.kulva.kdr.dao.exceptions.manufacturers.ManufacturerAliasNameCustomerNoSuchEntityException", 0},
+};
