@@ -1,1 +1,187 @@
-int main(){return 0;}
+// Stand-in host application: loads the library, runs exported functions by
+// sub-command, in the order given, and prints each status and its output.
+//
+//   zel_host init [REPORT_PATH] [quintar] | connect | flags | set-offline 0|1 |
+//            set-flags C H O | descriptor | raw | close ...
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "pfm.h"
+#include "zel_wsa.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+    int arity_min;
+    int arity_max;
+    std::function<int(const Args &)> run;
+    const char *usage;
+};
+
+void print_status(const char *fn, int status) { std::printf("%s: status %d\n", fn, status); }
+
+int cmd_init(const Args &a)
+{
+    const char *path = a.size() > 0 && a[0] != "-" ? a[0].c_str() : nullptr;
+    char quintar = a.size() > 1 && a[1] == "quintar" ? 1 : 0;
+    int st = zel__wsa_init(path, quintar);
+    print_status("zel__wsa_init", st);
+    return st;
+}
+
+int cmd_connect(const Args &)
+{
+    std::vector<char> host(4096, '\0');
+    int st = zel__wsa_connect(host.data());
+    print_status("zel__wsa_connect", st);
+    if (st == 0)
+        std::printf("  host: %s\n", host.data());
+    return st;
+}
+
+int cmd_flags(const Args &)
+{
+    std::printf("offline: %d\ndirect connection: %d\n", zel__wsa_kdr_offline(),
+                zel__wsa_moxel_connection());
+    return 0;
+}
+
+int cmd_set_offline(const Args &a)
+{
+    zel__wsa_set_kdr_offline(a[0] == "1" ? 1 : 0);
+    std::printf("zel__wsa_set_kdr_offline: done\n");
+    return 0;
+}
+
+int cmd_set_flags(const Args &a)
+{
+    zel__wsa_set_kdr_flags(static_cast<char>(std::atoi(a[0].c_str())),
+                           static_cast<char>(std::atoi(a[1].c_str())),
+                           static_cast<char>(std::atoi(a[2].c_str())));
+    std::printf("zel__wsa_set_kdr_flags: done\n");
+    return 0;
+}
+
+int cmd_descriptor(const Args &)
+{
+    ConnectionDescriptor cd;
+    std::memset(&cd, 0, sizeof cd);
+    int st = zel__wsa_get_connection_descriptor(&cd);
+    print_status("zel__wsa_get_connection_descriptor", st);
+    if (st != 0)
+        return st;
+    std::printf("  user_id: %s\n  password: %s\n", cd.user_id,
+                cd.password[0] ? "(set, not shown)" : "(empty)");
+    const struct {
+        const char *name;
+        const char *value;
+    } fields[] = {
+        {"cc_init_url", cd.cc_init_url},
+        {"parts_bystatus_url", cd.parts_bystatus_url},
+        {"packages_byname_url", cd.packages_byname_url},
+        {"remote_parts_search_url", cd.remote_parts_search_url},
+        {"parts_search_names_url", cd.parts_search_names_url},
+        {"packages_search_names_url", cd.packages_search_names_url},
+        {"parts_validation_url", cd.parts_validation_url},
+        {"cc_link_url", cd.cc_link_url},
+        {"cc_registered_url", cd.cc_registered_url},
+        {"parts_as_xml_url", cd.parts_as_xml_url},
+        {"bom_validation_url", cd.bom_validation_url},
+        {"cpn_validation_url", cd.cpn_validation_url},
+        {"cpns_inuse_url", cd.cpns_inuse_url},
+        {"manufacturer_aliases_url", cd.manufacturer_aliases_url},
+        {"temporary_by_part_url", cd.temporary_by_part_url},
+        {"temporary_by_package_url", cd.temporary_by_package_url},
+        {"version", cd.version},
+        {"kdr_version", cd.kdr_version},
+        {"transportVersion", cd.transportVersion},
+        {"time_stamp", cd.time_stamp},
+    };
+    for (const auto &f : fields)
+        std::printf("  %s: %s\n", f.name, f.value);
+    std::printf("  timeout: %d ms\n", cd.timeout);
+    return 0;
+}
+
+int cmd_raw(const Args &)
+{
+    void *data = nullptr;
+    int len = 0;
+    int st = zel__wsa_get_raw_data(&data, &len);
+    print_status("zel__wsa_get_raw_data", st);
+    if (st == 0)
+        std::printf("  length: %d\n", len);
+    pfm__mem_free(data, 1, __FILE__, __LINE__);
+    return st;
+}
+
+int cmd_close(const Args &)
+{
+    int st = zel__wsa_close();
+    print_status("zel__wsa_close", st);
+    return st;
+}
+
+const std::map<std::string, Command> &commands()
+{
+    static const std::map<std::string, Command> table = {
+        {"init", {0, 2, cmd_init, "init [REPORT_PATH|-] [quintar]"}},
+        {"connect", {0, 0, cmd_connect, "connect"}},
+        {"flags", {0, 0, cmd_flags, "flags"}},
+        {"set-offline", {1, 1, cmd_set_offline, "set-offline 0|1"}},
+        {"set-flags", {3, 3, cmd_set_flags, "set-flags CONNECTED HANDSHAKE OFFLINE"}},
+        {"descriptor", {0, 0, cmd_descriptor, "descriptor"}},
+        {"raw", {0, 0, cmd_raw, "raw"}},
+        {"close", {0, 0, cmd_close, "close"}},
+    };
+    return table;
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: zel_host COMMAND [ARGS] [COMMAND [ARGS]] ...\ncommands:\n");
+    for (const auto &c : commands())
+        std::fprintf(stderr, "  %s\n", c.second.usage);
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const auto &table = commands();
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        usage();
+        return 2;
+    }
+    int last = 0;
+    for (size_t i = 0; i < words.size();) {
+        auto it = table.find(words[i]);
+        if (it == table.end()) {
+            std::fprintf(stderr, "unknown command: %s\n", words[i].c_str());
+            usage();
+            return 2;
+        }
+        Args args;
+        size_t j = i + 1;
+        while (j < words.size() && table.count(words[j]) == 0 &&
+               static_cast<int>(args.size()) < it->second.arity_max)
+            args.push_back(words[j++]);
+        if (static_cast<int>(args.size()) < it->second.arity_min) {
+            std::fprintf(stderr, "usage: %s\n", it->second.usage);
+            return 2;
+        }
+        last = it->second.run(args);
+        i = j;
+    }
+    return last == 0 ? 0 : 1;
+}

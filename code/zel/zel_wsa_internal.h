@@ -160,6 +160,9 @@ struct ZelServerException {
 };
 extern const ZelServerException server_exception_table[7];
 
+// Installs the context's header filter (after every soap_init).
+void zel_wsa_install_header_filter();
+
 int zel_wsa_resolve_call(int call_id, char **endpoint, ZelSoapStub *stub);
 int zel_wsa_service_endpoint(int service_id, char **endpoint);
 int zel_wsa_legacy_endpoint(int service_id, char **endpoint);
@@ -199,6 +202,8 @@ void zel_wsa_report_error(const char *title);
 
 // Key material settings for the platform's encryption.
 int zel_wsa_install_key();
+// Forgets the key settings read so far; the next use reads them again.
+void zel_wsa_reload_key_settings();
 const char *zel_wsa_key_name();
 
 #endif

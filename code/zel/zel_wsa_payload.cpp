@@ -59,6 +59,11 @@ int load_key_material()
 }
 }  // namespace
 
+void zel_wsa_reload_key_settings()
+{
+    key_material = KeyMaterial();
+}
+
 int zel_wsa_install_key()
 {
     ZEL_PASS(load_key_material());

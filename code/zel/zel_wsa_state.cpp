@@ -237,6 +237,7 @@ int init_body(bool quintar)
     zel_flags.connected = 1;
     soap_init1(&soap_descriptor, SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
     soap_initialised = true;
+    zel_wsa_install_header_filter();
 
     if (zel_flags.direct_connection) {
         setup_tls();
@@ -337,6 +338,7 @@ int zel__wsa_init(const char *report_path, char quintar_client)
     // a repeated init starts from nothing
     release_strings();
     release_soap();
+    zel_wsa_reload_key_settings();
 
     zel_flags.proxy_auth_failed = 0;
     zel_flags.direct_connection = 0;

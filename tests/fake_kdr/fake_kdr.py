@@ -1,0 +1,799 @@
+#!/usr/bin/python3
+"""Fake KDR service for integration tests.
+
+Serves SOAP 1.1/1.2 and REST on 127.0.0.1, records every request and answers
+as scripted through a separate control listener.  Standard library only.
+
+Start: fake_kdr.py [--port N] [--extra-port N ...] [--tls CERT KEY]
+Prints one line "PORT <main> CONTROL <control> [EXTRA <p1>,<p2>...]".
+
+Control listener (plain HTTP, JSON):
+  POST /reset      clear scripts and the record
+  POST /script     {"match": {...}, "times": 1, "response": {...}}
+  GET  /requests   the record, a JSON array
+  POST /quit       stop the process
+
+match: "path" (prefix of the path), "op" (SOAP operation), "method"; all
+optional.  Scripts are tried in order; "times" uses (-1 = forever).  A
+CONNECT is matched only by a script with method "CONNECT" or "proxy_407".
+
+response (combinable):
+  delay_ms, drop, drop_after_headers
+  status, body | body_b64, headers          raw answer (body: text/plain default)
+  soap_return [texts or null], soap_return_b64 (+ xop), soap_no_return,
+  soap_fault {string, code, detail}, soap_version 11|12
+  proxy_407                                  CONNECT or absolute-URI requests
+Without a script: SOAP in the request's version, an empty response element;
+anything else 200 with an empty body.
+
+With --tls, plain (non-TLS) bytes on a main port are served as a proxy only:
+CONNECT works, any other request is answered 400.
+"""
+
+import argparse
+import base64
+import http
+import json
+import select
+import socket
+import socketserver
+import ssl
+import sys
+import threading
+import time
+import urllib.parse
+import xml.etree.ElementTree as ET
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+SOAP11_ENV = "http://schemas.xmlsoap.org/soap/envelope/"
+SOAP12_ENV = "http://www.w3.org/2003/05/soap-envelope"
+XOP_NS = "http://www.w3.org/2004/08/xop/include"
+XSI_NS = "http://www.w3.org/2001/XMLSchema-instance"
+CONTENT_TYPE = {11: "text/xml; charset=utf-8",
+                12: "application/soap+xml; charset=utf-8"}
+ENVELOPE_NS = {11: SOAP11_ENV, 12: SOAP12_ENV}
+
+MAX_HEAD = 64 * 1024
+MAX_BODY = 256 * 1024 * 1024
+IO_TIMEOUT = 300.0
+
+MATCH_KEYS = {"path", "op", "method"}
+RESPONSE_KEYS = {"delay_ms", "drop", "drop_after_headers", "status", "body",
+                 "body_b64", "headers", "soap_return", "soap_return_b64",
+                 "xop", "soap_no_return", "soap_fault", "soap_version",
+                 "proxy_407"}
+FAULT_KEYS = {"string", "code", "detail"}
+SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault"}
+
+
+class ClientGone(Exception):
+    """The peer closed the connection or sent something unusable."""
+
+
+class BadRequest(Exception):
+    pass
+
+
+# ---------------------------------------------------------------- state
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.scripts = []      # [{"match", "times", "response"}]
+        self.record = []
+        self.tunnel_sources = set()   # local ends of tunnels into our ports
+        self.quit = threading.Event()
+
+    def reset(self):
+        with self.lock:
+            self.scripts.clear()
+            self.record.clear()
+
+    def add_script(self, script):
+        with self.lock:
+            self.scripts.append(script)
+
+    def add_record(self, entry):
+        with self.lock:
+            self.record.append(entry)
+
+    def snapshot(self):
+        with self.lock:
+            return list(self.record)
+
+    def take_script(self, req):
+        """First matching script, consumed by one use; None when none fits."""
+        with self.lock:
+            for i, s in enumerate(self.scripts):
+                if not script_matches(s, req):
+                    continue
+                if s["times"] > 0:
+                    s["times"] -= 1
+                    if s["times"] == 0:
+                        del self.scripts[i]
+                return s["response"]
+        return None
+
+
+STATE = State()
+
+
+def script_matches(script, req):
+    m = script["match"]
+    resp = script["response"]
+    is_connect = req["method"] == "CONNECT"
+    if resp.get("proxy_407") and not req["_proxy_form"]:
+        return False
+    if is_connect and not resp.get("proxy_407") and m.get("method", "").upper() != "CONNECT":
+        return False
+    if "method" in m and m["method"].upper() != req["method"].upper():
+        return False
+    if "path" in m and not req["path"].startswith(m["path"]):
+        return False
+    if "op" in m and m["op"] != req["op"]:
+        return False
+    return True
+
+
+def validate_script(obj):
+    if not isinstance(obj, dict):
+        raise ValueError("script must be a JSON object")
+    unknown = set(obj) - {"match", "times", "response"}
+    if unknown:
+        raise ValueError("unknown script keys: %s" % sorted(unknown))
+    match = obj.get("match", {})
+    resp = obj.get("response", {})
+    times = obj.get("times", 1)
+    if not isinstance(match, dict) or not isinstance(resp, dict):
+        raise ValueError("match and response must be objects")
+    if set(match) - MATCH_KEYS:
+        raise ValueError("unknown match keys: %s" % sorted(set(match) - MATCH_KEYS))
+    if set(resp) - RESPONSE_KEYS:
+        raise ValueError("unknown response keys: %s" % sorted(set(resp) - RESPONSE_KEYS))
+    for k in match:
+        if not isinstance(match[k], str):
+            raise ValueError("match.%s must be a string" % k)
+    if not isinstance(times, int) or isinstance(times, bool) or times == 0 or times < -1:
+        raise ValueError("times must be a positive integer or -1")
+    if "status" in resp and not (isinstance(resp["status"], int) and 100 <= resp["status"] <= 999):
+        raise ValueError("status must be an integer 100..999")
+    if "headers" in resp:
+        h = resp["headers"]
+        if not isinstance(h, dict) or not all(isinstance(v, str) for v in h.values()):
+            raise ValueError("headers must be an object of strings")
+    if "body" in resp and not isinstance(resp["body"], str):
+        raise ValueError("body must be a string")
+    if "body_b64" in resp:
+        resp["_body"] = base64.b64decode(resp["body_b64"], validate=True)
+    elif "body" in resp:
+        resp["_body"] = resp["body"].encode("utf-8")
+    if "soap_return" in resp:
+        r = resp["soap_return"]
+        if not isinstance(r, list) or not all(v is None or isinstance(v, str) for v in r):
+            raise ValueError("soap_return must be a list of strings (or null)")
+    if "soap_return_b64" in resp:
+        resp["_return_bytes"] = base64.b64decode(resp["soap_return_b64"], validate=True)
+    if "soap_fault" in resp:
+        f = resp["soap_fault"]
+        if not isinstance(f, dict) or set(f) - FAULT_KEYS or \
+                not all(isinstance(v, str) for v in f.values()):
+            raise ValueError("soap_fault must be an object of strings: string, code, detail")
+    if resp.get("soap_version", 11) not in (11, 12):
+        raise ValueError("soap_version must be 11 or 12")
+    if "delay_ms" in resp and not (isinstance(resp["delay_ms"], (int, float)) and resp["delay_ms"] >= 0):
+        raise ValueError("delay_ms must be a non-negative number")
+    return {"match": match, "times": times, "response": resp}
+
+
+# ---------------------------------------------------------------- SOAP text
+
+def xml_escape(text):
+    return (text.replace("&", "&amp;").replace("<", "&lt;")
+            .replace(">", "&gt;").replace('"', "&quot;"))
+
+
+def envelope(version, body_xml):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<SOAP-ENV:Envelope xmlns:SOAP-ENV="%s"><SOAP-ENV:Body>%s'
+            '</SOAP-ENV:Body></SOAP-ENV:Envelope>' % (ENVELOPE_NS[version], body_xml))
+
+
+def fault_code(version, code):
+    if not code:
+        code = "Server"
+    if ":" in code:
+        return code
+    if version == 12:
+        code = {"Server": "Receiver", "Client": "Sender"}.get(code, code)
+    else:
+        code = {"Receiver": "Server", "Sender": "Client"}.get(code, code)
+    return "SOAP-ENV:" + code
+
+
+def fault_xml(version, fault):
+    code = fault_code(version, fault.get("code"))
+    text = xml_escape(fault.get("string", ""))
+    detail = fault.get("detail")
+    if version == 11:
+        out = ("<SOAP-ENV:Fault><faultcode>%s</faultcode>"
+               "<faultstring>%s</faultstring>" % (code, text))
+        if detail is not None:
+            out += "<detail>%s</detail>" % detail
+        return out + "</SOAP-ENV:Fault>"
+    out = ("<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>%s</SOAP-ENV:Value>"
+           "</SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"en\">%s"
+           "</SOAP-ENV:Text></SOAP-ENV:Reason>" % (code, text))
+    if detail is not None:
+        out += "<SOAP-ENV:Detail>%s</SOAP-ENV:Detail>" % detail
+    return out + "</SOAP-ENV:Fault>"
+
+
+def response_xml(op, ns, returns):
+    parts = []
+    for r in returns:
+        if r is None:
+            parts.append('<ns:return xmlns:xsi="%s" xsi:nil="true"/>' % XSI_NS)
+        else:
+            parts.append("<ns:return>%s</ns:return>" % r)
+    return '<ns:%sResponse xmlns:ns="%s">%s</ns:%sResponse>' % (
+        op, xml_escape(ns), "".join(parts), op)
+
+
+def soap_answer(req, resp):
+    """(status, headers, body) of a SOAP reply."""
+    version = resp.get("soap_version") or req["soap_version"] or 11
+    op = req["op"] or "operation"
+    ns = req["_op_ns"] or ""
+    if "soap_fault" in resp:
+        fault = resp["soap_fault"]
+        body = envelope(version, fault_xml(version, fault)).encode("utf-8")
+        sender = fault_code(version, fault.get("code")) == "SOAP-ENV:Sender"
+        status = 400 if sender else 500
+        return resp.get("status", status), [("Content-Type", CONTENT_TYPE[version])], body
+    if "_return_bytes" in resp:
+        data = resp["_return_bytes"]
+        if resp.get("xop"):
+            return mtom_answer(version, op, ns, data, resp)
+        returns = [base64.b64encode(data).decode("ascii")]
+    elif "soap_return" in resp:
+        returns = [None if r is None else xml_escape(r) for r in resp["soap_return"]]
+    else:
+        returns = []
+    body = envelope(version, response_xml(op, ns, returns)).encode("utf-8")
+    return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
+
+
+def mtom_answer(version, op, ns, data, resp):
+    boundary = "MIMEBoundary_fake_kdr_%d" % int(time.time() * 1000)
+    root_id = "0.root@fake.kdr"
+    part_id = "1.part@fake.kdr"
+    soap_type = "text/xml" if version == 11 else "application/soap+xml"
+    include = '<xop:Include xmlns:xop="%s" href="cid:%s"/>' % (XOP_NS, part_id)
+    xml = envelope(version, response_xml(op, ns, [include])).encode("utf-8")
+    body = b"".join([
+        b"--", boundary.encode(), b"\r\n",
+        b'Content-Type: application/xop+xml; charset=UTF-8; type="', soap_type.encode(), b'"\r\n',
+        b"Content-Transfer-Encoding: binary\r\n",
+        b"Content-ID: <", root_id.encode(), b">\r\n\r\n",
+        xml, b"\r\n",
+        b"--", boundary.encode(), b"\r\n",
+        b"Content-Type: application/octet-stream\r\n",
+        b"Content-Transfer-Encoding: binary\r\n",
+        b"Content-ID: <", part_id.encode(), b">\r\n\r\n",
+        data, b"\r\n",
+        b"--", boundary.encode(), b"--\r\n"])
+    ctype = ('multipart/related; boundary="%s"; type="application/xop+xml"; '
+             'start="<%s>"; start-info="%s"' % (boundary, root_id, soap_type))
+    return resp.get("status", 200), [("Content-Type", ctype)], body
+
+
+def content_type_params(value):
+    """Main type (lower case) and parameters of a Content-Type value."""
+    items = []
+    cur, quoted = "", False
+    for ch in value:
+        if ch == '"':
+            quoted = not quoted
+        elif ch == ";" and not quoted:
+            items.append(cur)
+            cur = ""
+            continue
+        cur += ch
+    items.append(cur)
+    params = {}
+    for item in items[1:]:
+        if "=" in item:
+            k, v = item.split("=", 1)
+            params[k.strip().lower()] = v.strip().strip('"')
+    return items[0].strip().lower(), params
+
+
+def soap_root_part(ctype, body):
+    """The XML of a request, taken from the root part of a multipart body."""
+    main, params = content_type_params(ctype)
+    if not main.startswith("multipart/") or "boundary" not in params:
+        return body
+    delim = b"--" + params["boundary"].encode("latin-1")
+    start = params.get("start")
+    first = None
+    for chunk in body.split(delim)[1:]:
+        if chunk.startswith(b"--"):
+            break
+        chunk = chunk[2:] if chunk.startswith(b"\r\n") else chunk
+        head, sep, content = chunk.partition(b"\r\n\r\n")
+        if not sep:
+            continue
+        if content.endswith(b"\r\n"):
+            content = content[:-2]
+        if first is None:
+            first = content
+        if start:
+            for line in head.split(b"\r\n"):
+                name, _, val = line.decode("latin-1").partition(":")
+                if name.strip().lower() == "content-id" and val.strip() == start:
+                    return content
+    return first if first is not None else body
+
+
+def soap_info(method, headers, body):
+    """(version, op local name, op namespace) of a SOAP request, else Nones."""
+    if method != "POST" or b"Envelope" not in body:
+        return None, None, None
+    ctype = header_value(headers, "Content-Type") or ""
+    try:
+        root = ET.fromstring(soap_root_part(ctype, body))
+    except ET.ParseError:
+        return None, None, None
+    ns, _, local = root.tag[1:].partition("}") if root.tag.startswith("{") else ("", "", root.tag)
+    if local != "Envelope" or ns not in (SOAP11_ENV, SOAP12_ENV):
+        return None, None, None
+    version = 11 if ns == SOAP11_ENV else 12
+    bodies = root.findall("{%s}Body" % ns)
+    if not bodies or len(bodies[0]) == 0:
+        return version, None, None
+    child = bodies[0][0].tag
+    if child.startswith("{"):
+        cns, _, clocal = child[1:].partition("}")
+        return version, clocal, cns
+    return version, child, ""
+
+
+# ---------------------------------------------------------------- HTTP
+
+def header_value(headers, name):
+    name = name.lower()
+    for k, v in headers:
+        if k.lower() == name:
+            return v
+    return None
+
+
+def reason(status):
+    try:
+        return http.HTTPStatus(status).phrase
+    except ValueError:
+        return "Status"
+
+
+class Reader:
+    """Buffered reader on a socket that keeps unread bytes reachable."""
+
+    def __init__(self, sock):
+        self.sock = sock
+        self.buf = bytearray()
+
+    def _fill(self):
+        try:
+            data = self.sock.recv(65536)
+        except (OSError, ssl.SSLError) as e:
+            raise ClientGone(str(e))
+        if not data:
+            raise ClientGone("eof")
+        self.buf += data
+
+    def readline(self):
+        while True:
+            i = self.buf.find(b"\n")
+            if i >= 0:
+                line = bytes(self.buf[:i + 1])
+                del self.buf[:i + 1]
+                return line
+            if len(self.buf) > MAX_HEAD:
+                raise BadRequest("line too long")
+            self._fill()
+
+    def read(self, n):
+        while len(self.buf) < n:
+            self._fill()
+        data = bytes(self.buf[:n])
+        del self.buf[:n]
+        return data
+
+
+def read_head(reader):
+    """Request line and header list, or None at a clean end of the connection."""
+    total = 0
+    while True:
+        try:
+            line = reader.readline()
+        except ClientGone:
+            if not reader.buf:
+                return None
+            raise
+        if line.strip():
+            break
+    parts = line.decode("latin-1").rstrip("\r\n").split(" ")
+    if len(parts) != 3 or not parts[2].startswith("HTTP/"):
+        raise BadRequest("bad request line")
+    headers = []
+    while True:
+        line = reader.readline()
+        total += len(line)
+        if total > MAX_HEAD:
+            raise BadRequest("header too long")
+        text = line.decode("latin-1").rstrip("\r\n")
+        if not text:
+            break
+        name, sep, value = text.partition(":")
+        if not sep or not name.strip():
+            raise BadRequest("bad header line")
+        headers.append([name, value.strip()])
+    return parts[0], parts[1], parts[2], headers
+
+
+def read_body(reader, headers):
+    te = (header_value(headers, "Transfer-Encoding") or "").lower()
+    if "chunked" in te:
+        out = bytearray()
+        while True:
+            size_line = reader.readline().decode("latin-1").split(";")[0].strip()
+            try:
+                size = int(size_line, 16)
+            except ValueError:
+                raise BadRequest("bad chunk size")
+            if size == 0:
+                while reader.readline().strip():
+                    pass   # trailers
+                return bytes(out)
+            if len(out) + size > MAX_BODY:
+                raise BadRequest("body too large")
+            out += reader.read(size)
+            reader.readline()
+    length = header_value(headers, "Content-Length")
+    if length is None:
+        return b""
+    try:
+        n = int(length)
+    except ValueError:
+        raise BadRequest("bad Content-Length")
+    if n < 0 or n > MAX_BODY:
+        raise BadRequest("bad Content-Length")
+    return reader.read(n)
+
+
+def head_bytes(status, headers):
+    lines = ["HTTP/1.1 %d %s" % (status, reason(status))]
+    lines += ["%s: %s" % (k, v) for k, v in headers]
+    return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1")
+
+
+class MainHandler(socketserver.BaseRequestHandler):
+    """One connection of a main listener."""
+
+    def setup(self):
+        self.sock = self.request
+        self.sock.settimeout(IO_TIMEOUT)
+        self.tls = False
+
+    def finish(self):
+        if self.sock is not self.request:
+            try:
+                self.sock.close()
+            except OSError:
+                pass
+
+    def handle(self):
+        try:
+            ctx = self.server.tls_context
+            plain_on_tls_port = False
+            if ctx is not None:
+                first = self.sock.recv(1, socket.MSG_PEEK)
+                if not first:
+                    return
+                if first == b"\x16":
+                    self.sock = ctx.wrap_socket(self.sock, server_side=True)
+                    self.tls = True
+                else:
+                    # Plain bytes on the TLS port: act as a proxy only.
+                    plain_on_tls_port = True
+            self.serve(plain_on_tls_port)
+        except (ClientGone, OSError, ssl.SSLError):
+            pass
+        except BadRequest:
+            self.send_simple(400, b"bad request\n", close=True)
+
+    def send_simple(self, status, body, close=False, extra=()):
+        hdrs = list(extra) + [("Content-Length", str(len(body)))]
+        hdrs.append(("Connection", "close" if close else "keep-alive"))
+        try:
+            self.sock.sendall(head_bytes(status, hdrs) + body)
+        except OSError:
+            pass
+
+    def serve(self, plain_on_tls_port):
+        reader = Reader(self.sock)
+        while True:
+            head = read_head(reader)
+            if head is None:
+                return
+            method, target, version, headers = head
+            keep = self.keep_alive(version, headers)
+            if method == "CONNECT":
+                if not self.connect(reader, target, headers, keep):
+                    return
+                continue
+            if (header_value(headers, "Expect") or "").lower() == "100-continue":
+                self.sock.sendall(b"HTTP/1.1 100 Continue\r\n\r\n")
+            body = read_body(reader, headers)
+            req = self.make_record(method, target, headers, body)
+            STATE.add_record(public(req))
+            if plain_on_tls_port:
+                self.send_simple(400, b"plain HTTP request sent to an HTTPS port\n", close=True)
+                return
+            if not self.answer(req, keep):
+                return
+
+    @staticmethod
+    def keep_alive(version, headers):
+        conn = (header_value(headers, "Connection") or "").lower()
+        if version == "HTTP/1.0":
+            return "keep-alive" in conn
+        return "close" not in conn
+
+    def make_record(self, method, target, headers, body):
+        proxy_form = target.startswith(("http://", "https://"))
+        if proxy_form:
+            split = urllib.parse.urlsplit(target)
+            path, query = split.path or "/", split.query
+        elif method == "CONNECT":
+            path, query = target, ""
+        else:
+            path, _, query = target.partition("?")
+        version, op, op_ns = soap_info(method, headers, body)
+        try:
+            text = body.decode("utf-8")
+        except UnicodeDecodeError:
+            text = None
+        return {
+            "method": method, "path": path, "query": query, "headers": headers,
+            "body_b64": base64.b64encode(body).decode("ascii"), "body": text,
+            "soap_version": version, "op": op,
+            "via_proxy": proxy_form or method == "CONNECT" or self.through_tunnel(),
+            "tls": self.tls, "_proxy_form": proxy_form or method == "CONNECT",
+            "_op_ns": op_ns,
+        }
+
+    def through_tunnel(self):
+        # Asked once bytes came through, so the tunnel is registered by then.
+        return tuple(self.client_address[:2]) in STATE.tunnel_sources
+
+    def answer(self, req, keep):
+        """Send the reply; False when the connection must end."""
+        resp = STATE.take_script(req) or {}
+        if resp.get("delay_ms"):
+            time.sleep(resp["delay_ms"] / 1000.0)
+        if resp.get("drop"):
+            return False
+        if resp.get("proxy_407"):
+            status, headers, body = 407, [("Proxy-Authenticate", 'Basic realm="fake-kdr"')], b""
+        elif "_body" in resp or ("status" in resp and not SOAP_KEYS & set(resp)):
+            status = resp.get("status", 200)
+            body = resp.get("_body", b"")
+            headers = [("Content-Type", "text/plain; charset=utf-8")] if body else []
+        elif SOAP_KEYS & set(resp) or req["soap_version"]:
+            status, headers, body = soap_answer(req, resp)
+        else:
+            status, headers, body = resp.get("status", 200), [], b""
+        headers.append(("Content-Length", str(len(body))))
+        headers.append(("Connection", "keep-alive" if keep else "close"))
+        for name, value in resp.get("headers", {}).items():
+            headers = [h for h in headers if h[0].lower() != name.lower()]
+            headers.append((name, value))
+        if (header_value(headers, "Connection") or "").lower() == "close":
+            keep = False
+        self.sock.sendall(head_bytes(status, headers))
+        if resp.get("drop_after_headers"):
+            return False
+        self.sock.sendall(body)
+        return keep
+
+    def connect(self, reader, target, headers, keep):
+        """Serve CONNECT; True when the connection carries more requests."""
+        req = self.make_record("CONNECT", target, headers, b"")
+        STATE.add_record(public(req))
+        resp = STATE.take_script(req) or {}
+        if resp.get("delay_ms"):
+            time.sleep(resp["delay_ms"] / 1000.0)
+        if resp.get("drop"):
+            return False
+        if resp.get("proxy_407"):
+            self.send_simple(407, b"", close=not keep,
+                             extra=[("Proxy-Authenticate", 'Basic realm="fake-kdr"')])
+            return keep
+        if "status" in resp:
+            body = resp.get("_body", b"")
+            self.send_simple(resp["status"], body, close=not keep,
+                             extra=list(resp.get("headers", {}).items()))
+            return keep
+        host, sep, port = target.rpartition(":")
+        host = host.strip("[]").lower()
+        if not sep or not port.isdigit() or not 0 < int(port) < 65536:
+            self.send_simple(400, b"bad CONNECT target\n", close=True)
+            return False
+        if host not in ("127.0.0.1", "localhost"):
+            self.send_simple(403, b"tunnels only to 127.0.0.1\n", close=not keep)
+            return keep
+        try:
+            upstream = socket.create_connection(("127.0.0.1", int(port)), timeout=10)
+        except OSError:
+            self.send_simple(502, b"cannot reach the tunnel target\n", close=True)
+            return False
+        source = upstream.getsockname()[:2]
+        STATE.tunnel_sources.add(tuple(source))
+        try:
+            self.sock.sendall(b"HTTP/1.1 200 Connection established\r\n\r\n")
+            if reader.buf:
+                upstream.sendall(bytes(reader.buf))
+                reader.buf.clear()
+            relay(self.sock, upstream)
+        finally:
+            STATE.tunnel_sources.discard(tuple(source))
+            upstream.close()
+        return False
+
+
+def relay(a, b):
+    """Copy bytes both ways until both directions have ended."""
+    a.settimeout(None)
+    b.settimeout(None)
+    peer = {a: b, b: a}
+    open_ = {a, b}
+    while open_:
+        readable, _, _ = select.select(list(open_), [], [], IO_TIMEOUT)
+        if not readable:
+            return
+        for s in readable:
+            try:
+                data = s.recv(65536)
+            except OSError:
+                data = b""
+            if data:
+                try:
+                    peer[s].sendall(data)
+                except OSError:
+                    return
+            else:
+                open_.discard(s)
+                try:
+                    peer[s].shutdown(socket.SHUT_WR)
+                except OSError:
+                    pass
+
+
+def public(req):
+    return {k: v for k, v in req.items() if not k.startswith("_")}
+
+
+class MainServer(socketserver.ThreadingTCPServer):
+    allow_reuse_address = True
+    daemon_threads = True
+    request_queue_size = 64
+
+    def __init__(self, port, tls_context):
+        self.tls_context = tls_context
+        super().__init__(("127.0.0.1", port), MainHandler)
+
+
+# ---------------------------------------------------------------- control
+
+class ControlHandler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def reply(self, status, obj):
+        body = json.dumps(obj).encode("utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        path = self.path.partition("?")[0]
+        if path == "/requests":
+            self.reply(200, STATE.snapshot())
+        else:
+            self.reply(404, {"error": "unknown path"})
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        raw = self.rfile.read(length) if length > 0 else b""
+        path = self.path.partition("?")[0]
+        if path == "/reset":
+            STATE.reset()
+            self.reply(200, {"ok": True})
+        elif path == "/script":
+            try:
+                STATE.add_script(validate_script(json.loads(raw.decode("utf-8"))))
+            except (ValueError, TypeError, UnicodeDecodeError) as e:
+                self.reply(400, {"error": str(e)})
+                return
+            self.reply(200, {"ok": True})
+        elif path == "/quit":
+            self.reply(200, {"ok": True})
+            STATE.quit.set()
+        else:
+            self.reply(404, {"error": "unknown path"})
+
+
+# ---------------------------------------------------------------- main
+
+def serve_in_thread(server):
+    t = threading.Thread(target=server.serve_forever, daemon=True)
+    t.start()
+
+
+def watch_stdin():
+    try:
+        while sys.stdin.buffer.read(4096):
+            pass
+    except OSError:
+        pass
+    STATE.quit.set()
+
+
+def main():
+    ap = argparse.ArgumentParser(description="fake KDR service")
+    ap.add_argument("--port", type=int, default=0)
+    ap.add_argument("--extra-port", type=int, action="append", default=[])
+    ap.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
+    ap.add_argument("--exit-on-stdin-eof", action="store_true",
+                    help="stop when standard input closes (parent gone)")
+    args = ap.parse_args()
+
+    ctx = None
+    if args.tls:
+        ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        ctx.load_cert_chain(args.tls[0], args.tls[1])
+
+    try:
+        main_server = MainServer(args.port, ctx)
+    except OSError as e:
+        print("cannot listen on port %d: %s" % (args.port, e), file=sys.stderr)
+        return 2
+    extras = []
+    for p in args.extra_port:
+        try:
+            extras.append(MainServer(p, ctx))
+        except OSError:
+            print("BUSY %d" % p, flush=True)
+    control = ThreadingHTTPServer(("127.0.0.1", 0), ControlHandler)
+    control.daemon_threads = True
+
+    for s in [main_server, control] + extras:
+        serve_in_thread(s)
+    line = "PORT %d CONTROL %d" % (main_server.server_address[1], control.server_address[1])
+    if extras:
+        line += " EXTRA " + ",".join(str(s.server_address[1]) for s in extras)
+    print(line, flush=True)
+
+    if args.exit_on_stdin_eof:
+        threading.Thread(target=watch_stdin, daemon=True).start()
+    STATE.quit.wait()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
