@@ -1,14 +1,265 @@
-// Namespace tables of the service clients.
+// Namespace tables of the service clients. The URIs of the services' own
+// rows are deployment settings, read from the environment at init:
+//   KDR_SCHEMA_NS_ROOT    root of the schema package namespaces
+//   KDR_GATEWAY2_NS_HOST  host of the gateway2 service namespace
+//   KDR_LEGACY_NS_HOST    host of the legacy service namespace
+#include <cstdlib>
+#include <iterator>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "zel_wsa_adapters.h"
 #include "zel_wsa_internal.h"
+
+namespace {
+
+constexpr const char *kSoap12Env = "http://www.w3.org/2003/05/soap-envelope";
+constexpr const char *kSoap12Enc = "http://www.w3.org/2003/05/soap-encoding";
+constexpr const char *kXsi = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char *kXsiAny = "http://www.w3.org/*/XMLSchema-instance";
+constexpr const char *kXsd = "http://www.w3.org/2001/XMLSchema";
+constexpr const char *kXsdAny = "http://www.w3.org/*/XMLSchema";
+constexpr const char *kXop = "http://www.w3.org/2004/08/xop/include";
+
+constexpr const char *kRootSetting = "KDR_SCHEMA_NS_ROOT";
+constexpr const char *kGateway2Setting = "KDR_GATEWAY2_NS_HOST";
+constexpr const char *kLegacySetting = "KDR_LEGACY_NS_HOST";
+
+// How a row's URI is made.
+enum class Uri {
+    Fixed,      // value as it stands
+    Package,    // "http://" value "." root "/xsd"
+    Service,    // the service namespace of the service's gateway
+    Binding11,  // service namespace "/" name "Soap11Binding"
+    Binding12,  // service namespace "/" name "Soap12Binding"
+};
+
+struct Row {
+    const char *id;
+    Uri kind;
+    const char *value;
+    const char *in;
+};
+
+enum class Gateway { Legacy, Gateway2 };
+
+// Rows in table order; the closing null row is added by the table itself.
+const Row configuration_manager_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"ConfigurationManager8", Uri::Package, "utils.services.domain", nullptr},
+    {"ConfigurationManager9", Uri::Package, "location.domain", nullptr},
+    {"ConfigurationManager7", Uri::Package, "version.services.domain", nullptr},
+    {"ConfigurationManager10", Uri::Package, "filters.domain", nullptr},
+    {"ConfigurationManager6", Uri::Package, "config.services.domain", nullptr},
+    {"ConfigurationManager3", Uri::Package, "version.exceptions.dao", nullptr},
+    {"ConfigurationManager2", Uri::Package, "config.exceptions.dao", nullptr},
+    {"ConfigurationManager5", Uri::Package, "attributes.exception.domain.dao.util", nullptr},
+    {"ConfigurationManager11", Uri::Package, "service.exceptions.dao", nullptr},
+    {"ConfigurationManager12", Uri::Package, "exception.domain", nullptr},
+    {"ConfigurationManager13", Uri::Package, "config.domain", nullptr},
+    {"ConfigurationManager4", Uri::Package, "exceptions.dao", nullptr},
+    {"ConfigurationManager14", Uri::Binding11, nullptr, nullptr},
+    {"ConfigurationManager1", Uri::Service, nullptr, nullptr},
+    {"ConfigurationManager15", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
+const Row yarrok_applications_services_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"YarrokApplicationsServices4", Uri::Package, "utils.services.domain", nullptr},
+    {"YarrokApplicationsServices3", Uri::Package, "exception.domain", nullptr},
+    {"YarrokApplicationsServices2", Uri::Package, "config.domain", nullptr},
+    {"YarrokApplicationsServices5", Uri::Binding11, nullptr, nullptr},
+    {"YarrokApplicationsServices1", Uri::Service, nullptr, nullptr},
+    {"YarrokApplicationsServices6", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
+const Row yarrok_applications_manufacturer_services_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"YarrokApplicationsManufacturerServices4", Uri::Package, "utils.services.domain", nullptr},
+    {"YarrokApplicationsManufacturerServices3", Uri::Package, "exception.domain", nullptr},
+    {"YarrokApplicationsManufacturerServices2", Uri::Package, "config.domain", nullptr},
+    {"YarrokApplicationsManufacturerServices5", Uri::Binding11, nullptr, nullptr},
+    {"YarrokApplicationsManufacturerServices1", Uri::Service, nullptr, nullptr},
+    {"YarrokApplicationsManufacturerServices6", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
+}  // namespace
+
+struct Namespace ConfigurationManager_namespaces[std::size(configuration_manager_rows) + 1];
+struct Namespace YarrokApplicationsServices_namespaces[std::size(yarrok_applications_services_rows) + 1];
+struct Namespace YarrokApplicationsManufacturerServices_namespaces
+    [std::size(yarrok_applications_manufacturer_services_rows) + 1];
+
+namespace {
+
+struct Service {
+    int service_id;
+    const char *name;
+    Gateway gateway;
+    const Row *rows;
+    std::size_t count;
+    struct Namespace *table;
+};
+
+template <std::size_t N>
+constexpr Service service(int service_id, const char *name, Gateway gateway, const Row (&rows)[N],
+                          struct Namespace (&table)[N + 1])
+{
+    return Service{service_id, name, gateway, rows, N, table};
+}
+
+const Service services[] = {
+    service(0, "ConfigurationManager", Gateway::Legacy, configuration_manager_rows,
+            ConfigurationManager_namespaces),
+    service(7, "YarrokApplicationsServices", Gateway::Gateway2, yarrok_applications_services_rows,
+            YarrokApplicationsServices_namespaces),
+    service(8, "YarrokApplicationsManufacturerServices", Gateway::Gateway2,
+            yarrok_applications_manufacturer_services_rows,
+            YarrokApplicationsManufacturerServices_namespaces),
+};
+constexpr std::size_t kServiceCount = std::size(services);
+
+struct Settings {
+    std::string root;
+    std::string gateway2_host;
+    std::string legacy_host;
+};
+
+Settings settings;
+// URIs built for each service's rows; the tables point into them.
+std::vector<std::string> uris[kServiceCount];
+bool built[kServiceCount];
+
+std::string setting(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+const Service *find_service(int service_id)
+{
+    for (const Service &s : services)
+        if (s.service_id == service_id)
+            return &s;
+    return nullptr;
+}
+
+const std::string &host_of(Gateway gateway)
+{
+    return gateway == Gateway::Gateway2 ? settings.gateway2_host : settings.legacy_host;
+}
+
+// The settings that the service's rows need but that are empty.
+struct Missing {
+    const char *root = nullptr;
+    const char *host = nullptr;
+    bool any() const { return root != nullptr || host != nullptr; }
+};
+
+Missing missing_settings(const Service &s)
+{
+    Missing missing;
+    for (std::size_t i = 0; i < s.count; ++i) {
+        if (s.rows[i].kind == Uri::Package && settings.root.empty())
+            missing.root = kRootSetting;
+        if (s.rows[i].kind != Uri::Fixed && s.rows[i].kind != Uri::Package &&
+            host_of(s.gateway).empty())
+            missing.host = s.gateway == Gateway::Gateway2 ? kGateway2Setting : kLegacySetting;
+    }
+    return missing;
+}
+
+std::string service_namespace(const Service &s)
+{
+    if (s.gateway == Gateway::Gateway2)
+        return "https://" + settings.gateway2_host + "/gateway2/services";
+    return "http://" + settings.legacy_host + "/kelpo/services/gateway";
+}
+
+std::string row_uri(const Service &s, const Row &row)
+{
+    switch (row.kind) {
+    case Uri::Fixed:
+        return row.value;
+    case Uri::Package:
+        return "http://" + std::string(row.value) + "." + settings.root + "/xsd";
+    case Uri::Service:
+        return service_namespace(s);
+    case Uri::Binding11:
+        return service_namespace(s) + "/" + s.name + "Soap11Binding";
+    case Uri::Binding12:
+        return service_namespace(s) + "/" + s.name + "Soap12Binding";
+    }
+    return std::string();
+}
+
+// Fills the service's table; rows whose settings are missing keep a null URI.
+void build(std::size_t index)
+{
+    const Service &s = services[index];
+    built[index] = false;
+    for (std::size_t i = 0; i <= s.count; ++i)
+        s.table[i] = Namespace{nullptr, nullptr, nullptr, nullptr};
+    if (missing_settings(s).any())
+        return;
+    std::vector<std::string> &texts = uris[index];
+    texts.assign(s.count, std::string());
+    for (std::size_t i = 0; i < s.count; ++i)
+        texts[i] = row_uri(s, s.rows[i]);
+    for (std::size_t i = 0; i < s.count; ++i)
+        s.table[i] = Namespace{s.rows[i].id, texts[i].c_str(), s.rows[i].in, nullptr};
+    built[index] = true;
+}
+
+}  // namespace
+
+int zel_wsa_namespaces_init()
+{
+    try {
+        settings.root = setting(kRootSetting);
+        settings.gateway2_host = setting(kGateway2Setting);
+        settings.legacy_host = setting(kLegacySetting);
+        for (std::size_t i = 0; i < kServiceCount; ++i)
+            build(i);
+    } catch (const std::bad_alloc &) {
+        for (std::size_t i = 0; i < kServiceCount; ++i)
+            built[i] = false;
+        zel_wsa_internal_failure("namespace URIs allocated", __FILE__, __LINE__);
+        return ZEL_NO_MEMORY;
+    }
+    return ZEL_OK;
+}
 
 int zel_wsa_namespaces_check(int service_id)
 {
     ZEL_CHECK(service_id >= 0 && service_id < ZEL_SERVICE_COUNT, ZEL_BAD_ARG);
     ZEL_CHECK(web_service_table[service_id].namespaces != nullptr, ZEL_BAD_ARG);
-    return ZEL_OK;
-}
-
-int zel_wsa_namespaces_init()
-{
+    const Service *s = find_service(service_id);
+    ZEL_CHECK(s != nullptr && s->table == web_service_table[service_id].namespaces, ZEL_BAD_ARG);
+    const std::size_t index = static_cast<std::size_t>(s - services);
+    if (!built[index]) {
+        const Missing missing = missing_settings(*s);
+        const char *first = missing.root != nullptr ? missing.root : missing.host;
+        const char *second = missing.root != nullptr ? missing.host : nullptr;
+        pfm__log_write("ERROR",
+                       "SOAP namespaces of the KDR service %s are not set up: set %s%s%s in "
+                       "the environment and restart the application\n",
+                       s->name, first != nullptr ? first : "the namespace settings",
+                       second != nullptr ? " and " : "", second != nullptr ? second : "");
+        return ZEL_BAD_ARG;
+    }
     return ZEL_OK;
 }

@@ -8,15 +8,15 @@ constexpr ZelCallSide none{-1, nullptr};
 }
 
 const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
-    {nullptr, "QZMConfigurationManager"},
+    {ConfigurationManager_namespaces, "QZMConfigurationManager"},
     {nullptr, "ManufacturersManager"},
     {nullptr, "PartsManager"},
     {nullptr, "GraphicsPackagesManager"},
     {nullptr, "ExtendedPartsManager"},
     {nullptr, "ContentCreationManager"},
     {nullptr, "ManufacturerAliasesManager"},
-    {nullptr, "YarrokApplicationsServices"},
-    {nullptr, "YarrokApplicationsManufacturerServices"},
+    {YarrokApplicationsServices_namespaces, "YarrokApplicationsServices"},
+    {YarrokApplicationsManufacturerServices_namespaces, "YarrokApplicationsManufacturerServices"},
     {nullptr, "YarrokApplicationsPartServices"},
     {nullptr, "YarrokApplicationsPackageServices"},
     {nullptr, "YarrokApplicationsPart2Services"},
@@ -25,9 +25,9 @@ const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
 // Rows in the order of call ids 0 to 7, 22, 8 to 21. A side whose client is
 // not built names its service but has no stub.
 const ZelCallRow soap_call_table[ZEL_CALL_COUNT] = {
-    {0, {0, nullptr}, {7, nullptr}},     // getVersion
-    {1, {0, nullptr}, none},             // getUsageDescription
-    {2, {1, nullptr}, {8, nullptr}},     // getAllManufacturersAsShortString
+    {0, {0, zel_soap_ConfigurationManager_getVersion}, {7, zel_soap_YarrokApplicationsServices_getVersion}},  // getVersion
+    {1, {0, zel_soap_ConfigurationManager_getUsageDescription}, none},  // getUsageDescription
+    {2, {1, nullptr}, {8, zel_soap_YarrokApplicationsManufacturerServices_getAllManufacturersAsShortString}},  // getAllManufacturersAsShortString
     {3, {2, nullptr}, {9, nullptr}},     // checkStatus
     {4, {2, nullptr}, {9, nullptr}},     // getPartsForPartsStatus
     {5, {2, nullptr}, {9, nullptr}},     // getPartMetaData

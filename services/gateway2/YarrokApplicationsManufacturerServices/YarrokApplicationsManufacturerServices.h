@@ -1,0 +1,33 @@
+// Interface definition of the gateway2 manufacturer service.
+// Prefixes: 1 service, 2 config.domain, 3 exception.domain,
+// 4 utils.services.domain, 5 Soap11 binding, 6 Soap12 binding.
+
+#import "wire_types.h"
+
+//gsoap YarrokApplicationsManufacturerServices1 schema namespace: urn:YarrokApplicationsManufacturerServices1
+//gsoap YarrokApplicationsManufacturerServices1 schema elementForm: qualified
+//gsoap YarrokApplicationsManufacturerServices1 schema attributeForm: unqualified
+
+//gsoap YarrokApplicationsManufacturerServices5 service name: YarrokApplicationsManufacturerServicesSoap11Binding
+//gsoap YarrokApplicationsManufacturerServices5 service namespace: urn:YarrokApplicationsManufacturerServices5
+//gsoap YarrokApplicationsManufacturerServices6 service name: YarrokApplicationsManufacturerServicesSoap12Binding
+//gsoap YarrokApplicationsManufacturerServices6 service namespace: urn:YarrokApplicationsManufacturerServices6
+
+struct _YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortString {
+    struct YarrokApplicationsManufacturerServices4__RequestDescriptor *param0 0;
+};
+
+struct _YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortStringResponse {
+    int __sizereturn_ 0;
+    char **return_ 0;
+};
+
+//gsoap YarrokApplicationsManufacturerServices5 service method-action: getAllManufacturersAsShortString urn:getAllManufacturersAsShortString
+int __YarrokApplicationsManufacturerServices5__getAllManufacturersAsShortString(
+    struct _YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortString *YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortString,
+    struct _YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortStringResponse *YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortStringResponse);
+
+//gsoap YarrokApplicationsManufacturerServices6 service method-action: getAllManufacturersAsShortString urn:getAllManufacturersAsShortString
+int __YarrokApplicationsManufacturerServices6__getAllManufacturersAsShortString(
+    struct _YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortString *YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortString,
+    struct _YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortStringResponse *YarrokApplicationsManufacturerServices1__getAllManufacturersAsShortStringResponse);
