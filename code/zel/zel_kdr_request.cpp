@@ -1,0 +1,287 @@
+// KdrRequest: headers, send, wait, status mapping, reply copy.
+#include "zel_kdr_request.h"
+
+#include <climits>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include "zel_proc_parsers.h"
+#include "zel_wsa_internal.h"
+
+namespace {
+
+std::optional<std::string> copy_text(const char *text)
+{
+    if (!zel_valid(text))
+        return std::nullopt;
+    return std::string(text);
+}
+
+bool has_line_break(const std::string &value)
+{
+    return value.find_first_of("\r\n") != std::string::npos;
+}
+
+// Types that send "transportVersion" and "format".
+bool sends_transport_version(int type)
+{
+    return type == KDR_PARTS_GEOMETRY || type == KDR_PACKAGES_BY_NAME ||
+           type == KDR_REMOTE_PART_SEARCH || type == KDR_REMOTE_PART_SEARCH_FILTERS ||
+           (type >= KDR_BOM_VALIDATION && type <= KDR_TEMPORARY_BY_PACKAGE);
+}
+
+bool sends_format(int type)
+{
+    return type == KDR_PARTS_GEOMETRY || type == KDR_PACKAGES_BY_NAME ||
+           type == KDR_REMOTE_PART_SEARCH || type == KDR_REMOTE_PART_SEARCH_FILTERS;
+}
+
+const char kUserNotAuthenticated[] = "User not authenticated";
+const char kAliasStorageError[] =
+    "com.kulva.kdr.domain.services.manufacturer.exceptions.ManufacturerAliasException: "
+    "Storage Error";
+const char kNoExtendedText[] = ".no.text.no.text.123";
+
+}  // namespace
+
+KdrRequest::KdrRequest(KdrRequestRecord *record, ParserBase *parser) : mParser(parser)
+{
+    mTimer.setSingleShot(true);
+    connect(&mTimer, &QTimer::timeout, this, &KdrRequest::timeoutElapsed);
+    if (!zel_valid(record))
+        return;
+    mRecord = record;
+    mType = record->type;
+    mTimeout = record->timeout;
+    mUserId = copy_text(record->user_id);
+    mPassword = copy_text(record->password);
+    mName = copy_text(record->name);
+    mVersion = copy_text(record->version);
+    mVersionKdr = copy_text(record->version_kdr);
+    mFormat = copy_text(record->format);
+    mTransportVersion = copy_text(record->transport_version);
+    mUrl = copy_text(record->url);
+    mTimeStamp = copy_text(record->time_stamp);
+    mUserName = copy_text(record->userName);
+}
+
+KdrRequest::~KdrRequest()
+{
+    mTimer.stop();
+    // The reply is a child of the manager: deleting the manager ends a
+    // request still under way and releases the reply.
+    delete mManager;
+    mManager = nullptr;
+    mReply = nullptr;
+}
+
+bool KdrRequest::hasBody() const { return !mBody.isEmpty(); }
+
+void KdrRequest::rebuildBody()
+{
+    mBody.clear();
+    buildBody();
+}
+
+int KdrRequest::prepareRequest(QNetworkRequest &request)
+{
+    const QByteArray length = QByteArray::number(mBody.size());
+    ZEL_CHECK(mUrl.has_value(), KDR_NO_URL);
+
+    std::vector<std::pair<const char *, std::optional<std::string>>> headers;
+    headers.emplace_back("Content-Type", std::string("application/json"));
+    headers.emplace_back("Content-Length", length.toStdString());
+    const std::string credentials = mUserId.value_or("") + ":" + mPassword.value_or("");
+    headers.emplace_back(
+        "Authorization",
+        "Basic " + QByteArray::fromStdString(credentials).toBase64().toStdString());
+    headers.emplace_back("Name", mName);
+    headers.emplace_back("Version", mVersion);
+    headers.emplace_back("Build", mTimeStamp);
+    headers.emplace_back("username", mUserName);
+    if (sends_transport_version(mType))
+        headers.emplace_back("transportVersion", mTransportVersion);
+    if (sends_format(mType)) {
+        ZEL_CHECK(mFormat.has_value(), KDR_NO_URL);
+        headers.emplace_back("format", mFormat);
+    }
+    for (const auto &header : headers)
+        ZEL_CHECK(!header.second || !has_line_break(*header.second), KDR_BAD_ARG);
+
+    request.setUrl(QUrl::fromEncoded(QByteArray::fromStdString(*mUrl)));
+    for (const auto &header : headers)
+        if (header.second)
+            request.setRawHeader(header.first, QByteArray::fromStdString(*header.second));
+    // Sent as written: HTTP/1.1, no compression negotiated, no redirects followed.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    return 0;
+}
+
+int KdrRequest::send(char **reply, int *reply_length, char *received)
+{
+    QNetworkRequest request;
+    mReplyData.clear();
+    if (zel_valid(received))
+        *received = 0;
+    ZEL_PASS(prepareRequest(request));
+    // Without an application object the local loop would never run.
+    ZEL_CHECK(QCoreApplication::instance() != nullptr, KDR_BAD_ARG);
+
+    delete mManager;
+    mReply = nullptr;
+    mManager = new QNetworkAccessManager(this);
+    if (!mLoop)
+        mLoop = std::make_unique<QEventLoop>();
+    const QMetaObject::Connection finished = connect(
+        mManager, &QNetworkAccessManager::finished, mLoop.get(), &QEventLoop::quit);
+    ZEL_CHECK(static_cast<bool>(finished), KDR_BAD_ARG);
+
+    mReply = hasBody() ? mManager->post(request, mBody) : mManager->get(request);
+    if (!waitForReply(mTimeout))
+        return KDR_TIMEOUT;
+
+    const QVariant status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return KDR_NO_HTTP_STATUS;
+    // A reply cut short below HTTP (connection lost mid-body) is no answer.
+    const QNetworkReply::NetworkError error = mReply->error();
+    if (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
+        pfm__log_write("ERROR", "REST reply from %s ended early: %s", mUrl->c_str(),
+                       mReply->errorString().toUtf8().constData());
+        return KDR_NO_HTTP_STATUS;
+    }
+    const int http_status = status.toInt();
+    if (http_status == 200) {
+        ZEL_PASS(takeReply(reply, reply_length, received));
+        return 0;
+    }
+    if (http_status == 500) {
+        mReplyData = mReply->readAll();
+        ZEL_CHECK(!mReplyData.isEmpty(), KDR_HTTP_500_EMPTY);
+        if (mReplyData == kUserNotAuthenticated)
+            return KDR_NOT_AUTHENTICATED;
+        if (mReplyData == kAliasStorageError)
+            return KDR_ALIAS_STORAGE;
+    }
+    return mapHttpStatus(http_status);
+}
+
+bool KdrRequest::waitForReply(int timeout)
+{
+    mTimedOut = false;
+    if (timeout > 0)
+        mTimer.start(timeout);
+    if (mReply && !mReply->isFinished())
+        mLoop->exec(QEventLoop::ExcludeUserInputEvents);
+    mTimer.stop();
+    return !mTimedOut;
+}
+
+void KdrRequest::timeoutElapsed()
+{
+    mTimedOut = true;
+    if (mLoop)
+        mLoop->quit();
+}
+
+int KdrRequest::takeReply(char **reply, int *reply_length, char *received)
+{
+    mReplyData = mReply ? mReply->readAll() : QByteArray();
+    ZEL_CHECK(zel_valid(reply), KDR_BAD_ARG);
+    ZEL_CHECK(zel_valid(reply_length), KDR_BAD_ARG);
+    *reply_length = 0;
+    if (zel_valid(received))
+        *received = 0;
+    ZEL_CHECK(mReplyData.size() < INT_MAX, KDR_NO_MEMORY);
+    char *buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(mReplyData.size()) + 1));
+    ZEL_CHECK(buffer != nullptr, KDR_NO_MEMORY);
+    std::memcpy(buffer, mReplyData.constData(), static_cast<size_t>(mReplyData.size()));
+    buffer[mReplyData.size()] = '\0';
+    *reply = buffer;
+    *reply_length = static_cast<int>(mReplyData.size());
+    if (zel_valid(received))
+        *received = 1;
+    return 0;
+}
+
+int KdrRequest::mapHttpStatus(int http_status)
+{
+    if (mReply)
+        mReplyData += mReply->readAll();
+    switch (http_status) {
+    case 400:
+        return KDR_HTTP_BAD_REQUEST;
+    case 401:
+        return KDR_HTTP_UNAUTHORIZED;
+    case 404:
+        return KDR_HTTP_NOT_FOUND;
+    case 405:
+        return KDR_HTTP_NOT_ALLOWED;
+    case 500:
+        return KDR_HTTP_500;
+    default:
+        return KDR_HTTP_OTHER;
+    }
+}
+
+int KdrRequest::parseReply(const char *reply, void *result)
+{
+    if (!mParser)
+        return 0;
+    ZEL_PASS(mParser->parse(reply, result));
+    return 0;
+}
+
+int zel_rest_execute(KdrRequest *request, char **reply, int *reply_length, char *received)
+{
+    ZEL_CHECK(zel_valid(request), KDR_BAD_ARG);
+    request->rebuildBody();
+    const int status = request->send(reply, reply_length, received);
+    if (status != 0) {
+        pfm__log_status_check(__FILE__, __LINE__);
+        zel_rest_report_error(status);
+    }
+    return status;
+}
+
+int zel_rest_run(KdrRequest *request, void *result)
+{
+    ZEL_CHECK(zel_valid(request), KDR_BAD_ARG);
+    char *text = nullptr;
+    int length = 0;
+    char received = 0;
+    ZEL_PASS(zel_rest_execute(request, &text, &length, &received));
+    int status = 0;
+    if (received)
+        status = request->parseReply(text, result);
+    PFM_FREE(text);
+    return status;
+}
+
+void zel_rest_report_error(int status)
+{
+    char buffer[2000] = {0};
+    pfm__err_mess(status, buffer);
+    buffer[sizeof buffer - 1] = '\0';
+    const char *extended = pfm__err_ext_get(status);
+    if (extended && std::strcmp(extended, kNoExtendedText) == 0) {
+        pfm__err_ext_reset();
+        return;
+    }
+    if (extended && *extended) {
+        pfm__str_ncat(buffer, "\n", sizeof buffer - 1);
+        pfm__str_ncat(buffer, extended, sizeof buffer - 1);
+    }
+    pfm__err_ext_reset();
+    pfm__log_write("ERROR", "%s", buffer);
+}

@@ -1,0 +1,96 @@
+// KdrRequest: one REST request over Qt networking, made from a
+// KdrRequestRecord, sent as GET or POST, waited for in a local event loop with
+// a timeout, its HTTP status mapped to a 2930xx status.
+#ifndef ZEL_KDR_REQUEST_H
+#define ZEL_KDR_REQUEST_H
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+
+#include "zel_kdr_record.h"
+#include "zel_kdr_status.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class ParserBase;
+
+class KdrRequest : public QObject {
+    Q_OBJECT
+
+public:
+    KdrRequest(KdrRequestRecord *record, ParserBase *parser);
+    ~KdrRequest() override;
+    KdrRequest(const KdrRequest &) = delete;
+    KdrRequest &operator=(const KdrRequest &) = delete;
+
+    // True when there is a body: the send is then a POST, else a GET.
+    virtual bool hasBody() const;
+    // URL and headers; 293003 without URL (or without format where sent),
+    // 293001 for a header value holding CR or LF.
+    virtual int prepareRequest(QNetworkRequest &request);
+    // Appends the body of the request type to mBody.
+    virtual void buildBody();
+
+    void rebuildBody();
+    int send(char **reply, int *reply_length, char *received);
+    bool waitForReply(int timeout);
+    int takeReply(char **reply, int *reply_length, char *received);
+    int mapHttpStatus(int http_status);
+    int parseReply(const char *reply, void *result);
+
+    const QByteArray &body() const { return mBody; }
+    const QByteArray &replyData() const { return mReplyData; }
+    int type() const { return mType; }
+
+private slots:
+    void timeoutElapsed();
+
+protected:
+    // Field writers: "," unless first, the key in quotes, ":", the value.
+    void writeField(const std::string &value, bool first, const char *key);
+    void writeString(const char *text, bool first, const char *key);
+    void writeBool(bool flag, bool first, const char *key);
+    void writeInt(int value, bool first, const char *key);
+    // Writes nothing (and returns false) for a value that is not finite.
+    bool writeDouble(double value, bool first, const char *key);
+    // json_text must already be escaped JSON string content; null writes null.
+    void writeTextOrNull(const char *json_text, bool first, const char *key);
+    void writeObjectField(const char *key, const char *inner_key, const char *text);
+    // Key i of the record's part keys; false (logged) when there is none.
+    bool writePartKey(int i);
+    bool writeLocation(int i);
+    void append(const char *text) { mBody.append(text); }
+
+    int mType = -1;
+    QByteArray mBody;
+    KdrRequestRecord *mRecord = nullptr;
+
+private:
+    QNetworkAccessManager *mManager = nullptr;
+    QNetworkReply *mReply = nullptr;
+    std::unique_ptr<QEventLoop> mLoop;  // made by the send, once an application exists
+    QTimer mTimer;
+    QByteArray mReplyData;
+    bool mTimedOut = false;
+    std::optional<std::string> mUserId, mPassword;
+    int mTimeout = 0;
+    std::optional<std::string> mName, mVersion, mVersionKdr, mFormat, mTransportVersion, mUrl,
+        mTimeStamp, mUserName;
+    ParserBase *mParser = nullptr;
+};
+
+// rebuildBody and send; a failure is logged and reported.
+int zel_rest_execute(KdrRequest *request, char **reply, int *reply_length, char *received);
+// Typed request: execute, then the parser on the reply.
+int zel_rest_run(KdrRequest *request, void *result);
+// Logs the platform's text for a send failure.
+void zel_rest_report_error(int status);
+
+#endif

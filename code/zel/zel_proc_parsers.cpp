@@ -1,0 +1,327 @@
+// Reply parsers and the walks of the BOM validation and CPN replies.
+#include "zel_proc_parsers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <sstream>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include "zel_kdr_layout.h"
+#include "zel_kdr_status.h"
+#include "zel_kdr_text.h"
+#include "zel_wsa_internal.h"
+
+namespace {
+
+constexpr int kMaxMatches = 10;
+constexpr int kMaxPossibleParts = 100;
+constexpr int kMaxCpnGrowth = 1000000;
+
+enum class Ctx { Top, Part, ManufacturerValidation, Matches, PossibleParts };
+
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+#define STORE(field, value) \
+    zel_proc_store_text((field), sizeof(field), (value), "strlen(" #field ") < sizeof(" #field ")")
+
+struct BomWalk {
+    BomValidationResult *result;
+    int capacity;
+
+    void walk(const ZelTree &node, Ctx ctx, int p, int m, int q)
+    {
+        for (const auto &child : node) {
+            const std::string &k = child.first;
+            const ZelTree &t = child.second;
+            const std::string &v = t.data();
+            const bool stored = p >= 0 && p < capacity;
+            PartValidationResult *r = stored ? &result->parts[p] : nullptr;
+
+            if (k == "parts") {
+                walk(t, Ctx::Part, p, m, q);
+            } else if (k == "matchType") {
+                if (r)
+                    r->matchType = zel_proc_read_int(v);
+            } else if (ctx == Ctx::Part) {
+                part(k, t, r, p, m, q);
+            } else if (ctx == Ctx::ManufacturerValidation) {
+                if (k == "matches") {
+                    walk(t, Ctx::Matches, p, m, q);
+                } else if (r && k == "manufacturer") {
+                    STORE(r->manufacturerValidation.manufacturer, v);
+                } else if (r && k == "type") {
+                    STORE(r->manufacturerValidation.type, v);
+                }
+            } else if (ctx == Ctx::Matches) {
+                if (k.empty()) {
+                    if (m < kMaxMatches) {
+                        walk(t, Ctx::Matches, p, m, q);
+                        ++m;
+                        if (r)
+                            r->manufacturerValidation.matchesCount =
+                                std::max(r->manufacturerValidation.matchesCount, m);
+                    }
+                } else if (r && m < kMaxMatches && k == "key") {
+                    STORE(r->manufacturerValidation.matches[m].key, v);
+                } else if (r && m < kMaxMatches && k == "value") {
+                    STORE(r->manufacturerValidation.matches[m].value, v);
+                }
+            } else if (ctx == Ctx::PossibleParts) {
+                if (k.empty()) {
+                    if (q < kMaxPossibleParts) {
+                        walk(t, Ctx::PossibleParts, p, m, q);
+                        ++q;
+                        if (r)
+                            r->possiblePartsCount = std::max(r->possiblePartsCount, q);
+                    }
+                } else if (r && q < kMaxPossibleParts) {
+                    possible(k, v, r->possibleParts[q]);
+                }
+            }
+        }
+    }
+
+    void part(const std::string &k, const ZelTree &t, PartValidationResult *r, int &p, int m,
+              int q)
+    {
+        const std::string &v = t.data();
+        if (k.empty()) {
+            // One part of the reply: only as many as the result holds.
+            if (p < capacity) {
+                walk(t, Ctx::Part, p, m, q);
+                ++p;
+                result->count = std::max(result->count, p);
+            }
+        } else if (k == "manufacturerValidation") {
+            walk(t, Ctx::ManufacturerValidation, p, m, q);
+        } else if (k == "possibleParts") {
+            walk(t, Ctx::PossibleParts, p, m, q);
+        } else if (r) {
+            PartRecord &d = r->partData;
+            if (k == "mpn")
+                STORE(d.mpn, v);
+            else if (k == "mcode")
+                STORE(d.kdrMcode, v);
+            else if (k == "cpn")
+                STORE(d.cpn, v);
+            else if (k == "manufacturer")
+                STORE(d.manufacturer, v);
+            else if (k == "cadPackage")
+                STORE(d.cadPackage, v);
+            else if (k == "bodyX")
+                d.bodyX = zel_proc_read_double(v);
+            else if (k == "bodyY")
+                d.bodyY = zel_proc_read_double(v);
+            else if (k == "pitch")
+                d.pitch = zel_proc_read_double(v);
+            else if (k == "leadCount")
+                d.leadCount = zel_proc_read_int(v);
+        }
+    }
+
+    static void possible(const std::string &k, const std::string &v, PossiblePart &pp)
+    {
+        if (k == "mpn")
+            STORE(pp.mpn, v);
+        else if (k == "mcode")
+            STORE(pp.kdrMcode, v);
+        else if (k == "pkg")
+            STORE(pp.kdrPkg, v);
+        else if (k == "reason")
+            pp.reason = zel_proc_read_int(v);
+        else if (k == "subReason")
+            pp.subReason = zel_proc_read_int(v);
+        else if (k == "status")
+            pp.status = zel_proc_read_int(v);
+        else if (k == "location")
+            pp.location = zel_proc_read_int(v);
+        else if (k == "recommended")
+            pp.recommended = v == "true" ? 1 : 0;
+    }
+};
+
+// Makes room for one more row; 0 or 2.
+int grow_cpn(CpnResult *result)
+{
+    if (result->count < result->capacity)
+        return 0;
+    const int step =
+        result->capacity > 0 ? std::min(2 * static_cast<long long>(result->capacity),
+                                        static_cast<long long>(kMaxCpnGrowth))
+                             : 1;
+    ZEL_CHECK(static_cast<long long>(result->count) + step <= INT_MAX, KDR_PARSE_NO_MEMORY);
+    const int rows = result->count + step;
+    void *grown = PFM_REALLOC(result->parts, static_cast<size_t>(rows) * sizeof(CpnPartRecord));
+    ZEL_CHECK(grown != nullptr, KDR_PARSE_NO_MEMORY);
+    result->parts = static_cast<CpnPartRecord *>(grown);
+    result->capacity = rows;
+    return 0;
+}
+
+int cpn_element(const ZelTree &node, CpnResult *result);
+
+// The keys of one element of the CPN reply into row `row`; a nested element
+// takes a row of its own.
+int walk_cpn_row(const ZelTree &node, CpnResult *result, int row)
+{
+    for (const auto &child : node) {
+        const std::string &k = child.first;
+        const std::string &v = child.second.data();
+        if (k.empty())
+            ZEL_PASS(cpn_element(child.second, result));
+        else if (k == "cpn")
+            STORE(result->parts[row].cpn, v);
+        else if (k == "mpn")
+            STORE(result->parts[row].mpn, v);
+        else if (k == "mcode")
+            STORE(result->parts[row].kdrMcode, v);
+    }
+    return 0;
+}
+
+// A new zero-filled row for one element, then its keys.
+int cpn_element(const ZelTree &node, CpnResult *result)
+{
+    ZEL_PASS(grow_cpn(result));
+    const int row = result->count;
+    std::memset(&result->parts[row], 0, sizeof(CpnPartRecord));
+    ++result->count;
+    ZEL_PASS(walk_cpn_row(node, result, row));
+    return 0;
+}
+
+}  // namespace
+
+int zel_proc_read_int(const std::string &text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && is_space(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        return static_cast<int>(-value);
+    return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
+}
+
+double zel_proc_read_double(const std::string &text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && is_space(text[i]))
+        ++i;
+    if (i < text.size() && text[i] == '+' && i + 1 < text.size() && text[i + 1] != '-')
+        ++i;
+    double value = 0;
+    const char *begin = text.data() + i;
+    const auto res = std::from_chars(begin, text.data() + text.size(), value,
+                                     std::chars_format::general);
+    if (res.ec != std::errc() || !std::isfinite(value))
+        return 0;
+    return value;
+}
+
+void zel_proc_store_text(char *field, std::size_t size, const std::string &value,
+                         const char *condition)
+{
+    const std::size_t bound = size - 1;
+    std::size_t n = value.size();
+    if (n > bound) {
+        zel_wsa_internal_failure(condition, __FILE__, __LINE__);
+        n = zel_rest_utf8_cut(value, bound);
+    }
+    std::memcpy(field, value.data(), n);
+    field[n] = '\0';
+}
+
+int zel_proc_walk_bom(const ZelTree &node, BomValidationResult *result, int capacity)
+{
+    ZEL_CHECK(zel_valid(result), KDR_PARSE_BAD_ARG);
+    ZEL_CHECK(capacity <= 0 || zel_valid(result->parts), KDR_PARSE_BAD_ARG);
+    BomWalk walk{result, capacity};
+    walk.walk(node, Ctx::Top, 0, 0, 0);
+    return 0;
+}
+
+int zel_proc_walk_cpn(const ZelTree &node, CpnResult *result)
+{
+    ZEL_CHECK(zel_valid(result), KDR_PARSE_BAD_ARG);
+    if (!zel_valid(result->parts)) {
+        result->parts = nullptr;
+        result->capacity = 0;
+    }
+    if (result->count < 0 || result->count > result->capacity)
+        result->count = std::max(0, std::min(result->count, result->capacity));
+    // Keys at the top level (an object reply) store nothing.
+    for (const auto &child : node)
+        if (child.first.empty())
+            ZEL_PASS(cpn_element(child.second, result));
+    return 0;
+}
+
+int ParserBase::parse(const char *text, void *result)
+{
+    if (!zel_valid(text))
+        return 0;
+    ZelTree tree;
+    try {
+        std::istringstream in{std::string(text)};
+        boost::property_tree::read_json(in, tree);
+    } catch (const std::exception &e) {
+        pfm__log_write("ERROR", "REST reply is not well-formed JSON: %s", e.what());
+        return KDR_BAD_ARG;
+    } catch (...) {
+        pfm__log_write("ERROR", "REST reply is not well-formed JSON");
+        return KDR_BAD_ARG;
+    }
+    ZEL_PASS(readTree(tree, result));
+    return 0;
+}
+
+int PartValidationTree::readTree(const ZelTree &tree, void *result)
+{
+    ZEL_PASS(zel_proc_walk_bom(tree, static_cast<BomValidationResult *>(result), mCapacity));
+    return 0;
+}
+
+int CpnBasedTree::readTree(const ZelTree &tree, void *result)
+{
+    ZEL_PASS(zel_proc_walk_cpn(tree, static_cast<CpnResult *>(result)));
+    return 0;
+}
+
+int BooleanResponse::parse(const char *text, void *result)
+{
+    ZEL_CHECK(zel_valid(result), KDR_PARSE_BAD_ARG);
+    *static_cast<char *>(result) = zel_valid(text) && pfm__str_cmp_nc(text, "True") == 0;
+    return 0;
+}
+
+int StringResponse::parse(const char *text, void *result)
+{
+    ZEL_CHECK(zel_valid(result), KDR_PARSE_BAD_ARG);
+    const std::size_t n = zel_valid(text) ? std::strlen(text) : 0;
+    ZEL_CHECK(n < 2147483647u, KDR_PARSE_NO_MEMORY);
+    char *copy = static_cast<char *>(PFM_MALLOC(n + 1));
+    ZEL_CHECK(copy != nullptr, KDR_PARSE_NO_MEMORY);
+    if (n)
+        std::memcpy(copy, text, n);
+    copy[n] = '\0';
+    *static_cast<char **>(result) = copy;
+    return 0;
+}
