@@ -2,7 +2,8 @@
 // sub-command, in the order given, and prints each status and its output.
 //
 //   zel_host init [REPORT_PATH] [quintar] | connect | flags | set-offline 0|1 |
-//            set-flags C H O | descriptor | raw | close ...
+//            set-flags C H O | descriptor | raw | version | version-info |
+//            status | single-step | close ...
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -124,6 +125,48 @@ int cmd_raw(const Args &)
     return st;
 }
 
+int cmd_version(const Args &)
+{
+    char *text = nullptr;
+    int st = zel__wsa_get_version(&text);
+    print_status("zel__wsa_get_version", st);
+    if (st == 0)
+        std::printf("  version: %s\n", text ? text : "(none)");
+    pfm__mem_free(text, 1, __FILE__, __LINE__);
+    return st;
+}
+
+int cmd_version_info(const Args &)
+{
+    std::vector<char> info(ZEL_KDR_VERSION_INFO_SIZE, '\0');
+    int st = zel__wsa_get_kdr_version_info(info.data());
+    print_status("zel__wsa_get_kdr_version_info", st);
+    if (st == 0)
+        std::printf("  info: %s\n", info.data());
+    return st;
+}
+
+int cmd_status(const Args &)
+{
+    int connected = 0;
+    char text[512];
+    int st = zel__wsa_connection_status(&connected, text, sizeof text - 1);
+    print_status("zel__wsa_connection_status", st);
+    if (st == 0)
+        std::printf("  connected: %d\n  status: %s\n", connected, text);
+    return st;
+}
+
+int cmd_single_step(const Args &)
+{
+    char supported = 0;
+    int st = zel__wsa_single_step_validation_supported(&supported);
+    print_status("zel__wsa_single_step_validation_supported", st);
+    if (st == 0)
+        std::printf("  supported: %d\n", supported);
+    return st;
+}
+
 int cmd_close(const Args &)
 {
     int st = zel__wsa_close();
@@ -141,6 +184,10 @@ const std::map<std::string, Command> &commands()
         {"set-flags", {3, 3, cmd_set_flags, "set-flags CONNECTED HANDSHAKE OFFLINE"}},
         {"descriptor", {0, 0, cmd_descriptor, "descriptor"}},
         {"raw", {0, 0, cmd_raw, "raw"}},
+        {"version", {0, 0, cmd_version, "version"}},
+        {"version-info", {0, 0, cmd_version_info, "version-info"}},
+        {"status", {0, 0, cmd_status, "status"}},
+        {"single-step", {0, 0, cmd_single_step, "single-step"}},
         {"close", {0, 0, cmd_close, "close"}},
     };
     return table;

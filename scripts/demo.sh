@@ -37,4 +37,14 @@ export KDR_GATEWAY2_NS_HOST="${KDR_GATEWAY2_NS_HOST:-gateway2.kdr.test}"
 export KDR_LEGACY_NS_HOST="${KDR_LEGACY_NS_HOST:-gateway.kdr.test}"
 export PFM_LOG_FILE="$work/library.log"
 
-"$build/host/zel_host" init "$work/report" flags descriptor raw close "$@"
+# the server's version text for the handshake and the version calls
+fake_script() { /usr/bin/python3 - "$control" "$1" <<'PY'
+import sys, urllib.request
+req = urllib.request.Request("http://127.0.0.1:%s/script" % sys.argv[1], data=sys.argv[2].encode(), method="POST")
+urllib.request.urlopen(req).read()
+PY
+}
+fake_script '{"match": {"op": "getVersion"}, "times": -1, "response": {"soap_return": ["5.2.0-KDR-build-2.1"]}}'
+
+"$build/host/zel_host" init "$work/report" flags status version version-info single-step \
+  descriptor raw close "$@"

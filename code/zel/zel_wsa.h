@@ -158,6 +158,9 @@ ZEL_API void zel__wsa_set_kdr_flags(char connected, char handshake_in_progress, 
 ZEL_API int zel__wsa_connection_status(int *connected, char *status_string, int string_len);
 ZEL_API int zel__wsa_get_connection_descriptor(ConnectionDescriptor *connection_descriptor);
 ZEL_API int zel__wsa_get_version(char **resp);
+/* Writes at most ZEL_KDR_VERSION_INFO_SIZE bytes (terminator included);
+ * 296001 when the text would not fit. */
+#define ZEL_KDR_VERSION_INFO_SIZE 1024
 ZEL_API int zel__wsa_get_kdr_version_info(char *kdr_version_info);
 ZEL_API int zel__wsa_single_step_validation_supported(char *supported_p);
 ZEL_API int zel__wsa_get_raw_data(void **data, int *len);

@@ -43,6 +43,8 @@ int set_per_call(int service_id)
     soap_descriptor.port = server_descriptor.port;
     soap_descriptor.recv_timeout = server_descriptor.timeout;
     soap_descriptor.send_timeout = server_descriptor.timeout;
+    // an unreachable host costs the configured time, not the system's
+    soap_descriptor.connect_timeout = server_descriptor.timeout;
     return ZEL_OK;
 }
 
@@ -208,12 +210,14 @@ ZelSoapFrame::~ZelSoapFrame()
     }
 }
 
-int ZelSoapFrame::run(int call_id, ZelSoapCall &call)
+int ZelSoapFrame::run(int call_id, ZelSoapCall &call, bool mapped)
 {
     ZelSoapStub stub = nullptr;
     int status = zel_wsa_resolve_call(call_id, &endpoint_, &stub);
     if (status != ZEL_OK)
         return status;
     status = stub(&soap_descriptor, endpoint_, nullptr, call);
+    if (!mapped)
+        return status == SOAP_OK ? ZEL_OK : ZEL_BAD_ARG;
     return zel_wsa_map_soap_error(status);
 }

@@ -184,11 +184,28 @@ public:
     ZelSoapFrame(const ZelSoapFrame &) = delete;
     ZelSoapFrame &operator=(const ZelSoapFrame &) = delete;
     ~ZelSoapFrame();
-    int run(int call_id, ZelSoapCall &call);
+    // mapped false (the handshake's probes): a failed stub gives 296001,
+    // without the error mapping and its report.
+    int run(int call_id, ZelSoapCall &call, bool mapped = true);
 
 private:
     char *endpoint_ = nullptr;
 };
+
+// ---- handshake, precondition and version gates ----
+void zel_wsa_ensure_connected();
+int zel_wsa_handshake(char *compatible);
+int zel_wsa_get_version_call(char **resp, char mapped);
+void zel_wsa_report_no_connection();
+// The connection precondition of every SOAP data operation (after the
+// ensure-connected step): 296040 offline, 296008 not connected, 296005 the
+// server is not supported.
+int zel_wsa_connection_precondition();
+// True when the server's version text is below "5.1.0" (a service call).
+bool zel_wsa_is_old_server();
+// Compares version texts by their leading dotted numbers (negative, 0,
+// positive); texts that do not start with a number compare byte-wise.
+int zel_wsa_compare_versions(const char *text, const char *reference);
 
 // ---- reply payloads and report ----
 void zel_wsa_keep_raw_reply(const void *payload, int length);

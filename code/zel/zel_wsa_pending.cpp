@@ -9,10 +9,6 @@
         return zel_wsa_not_available();                                            \
     }
 
-ZEL_PENDING(int zel__wsa_connection_status(int *, char *, int))
-ZEL_PENDING(int zel__wsa_get_version(char **))
-ZEL_PENDING(int zel__wsa_get_kdr_version_info(char *))
-ZEL_PENDING(int zel__wsa_single_step_validation_supported(char *))
 
 ZEL_PENDING(int zel__wsa_check_part_existence(PartStatusRequest *, char **))
 ZEL_PENDING(int zel__wsa_get_parts_geometry(PartStatusRequest *, char **))

@@ -1,0 +1,436 @@
+// Connection handshake, connection precondition, connection status, the
+// version call and the version gates.
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "stdsoap2.h"
+#include "zel_wsa_internal.h"
+
+namespace {
+const char *text_or_empty(const char *s) { return s ? s : ""; }
+const char *text_or_unknown(const char *s) { return (s && *s) ? s : "???"; }
+
+bool no_host_configured()
+{
+    const char *h = server_descriptor.host_url;
+    return !h || !*h || std::strcmp(h, "NO_HOST") == 0;
+}
+
+// Reads a decimal int at p; end receives the first unread character.
+bool read_int(const char *p, int &value, const char **end)
+{
+    errno = 0;
+    char *e = nullptr;
+    long v = std::strtol(p, &e, 10);
+    if (e == p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return false;
+    value = static_cast<int>(v);
+    *end = e;
+    return true;
+}
+
+int set_text(char *&field, const char *text, size_t len)
+{
+    PFM_FREE(field);
+    field = static_cast<char *>(PFM_MALLOC(len + 1));
+    ZEL_CHECK(field != nullptr, ZEL_NO_MEMORY);
+    std::memcpy(field, text, len);
+    field[len] = '\0';
+    return ZEL_OK;
+}
+
+// Direct mode: "host[:port]" becomes the host and the port (443 by default).
+void split_host_text()
+{
+    server_descriptor.port = 443;
+    char *h = server_descriptor.host_url;
+    if (!h)
+        return;
+    if (char *colon = std::strchr(h, ':')) {
+        int port = 0;
+        const char *end = nullptr;
+        if (colon[1] != '\0' && read_int(colon + 1, port, &end))
+            server_descriptor.port = port;
+        *colon = '\0';
+    }
+}
+
+std::vector<int> candidate_ports()
+{
+    if (zel_flags.direct_connection && server_descriptor.port == 443)
+        return {443};
+    return {server_descriptor.port, 8082, 8081, 8080};
+}
+
+// Probes the candidate ports of the current host; true with the version
+// text of the first that answers.
+bool probe(const std::vector<int> &ports, char **text)
+{
+    for (int port : ports) {
+        server_descriptor.port = port;
+        pfm__log_write("NONE", ZEL_MSG(2141, "CONNECTING TO KDR SERVICES (HOST: %s PORT: %d)...\n"),
+                       text_or_empty(server_descriptor.host_url), port);
+        if (zel_wsa_get_version_call(text, 0) == ZEL_OK)
+            return true;
+        PFM_FREE(*text);
+        *text = nullptr;
+    }
+    return false;
+}
+
+// The version text "kdr-x-y-major.minor": stores the KDR and server versions
+// and judges the server version against 2.0.
+int read_version_text(const char *text, char *compatible)
+{
+    ZEL_CHECK(text != nullptr, ZEL_BAD_ARG);
+    const char *d1 = std::strchr(text, '-');
+    ZEL_CHECK(d1 != nullptr && d1[1] != '\0', ZEL_BAD_ARG);
+    ZEL_PASS(set_text(server_descriptor.kdr_version, text, static_cast<size_t>(d1 - text)));
+    const char *d2 = std::strchr(d1 + 1, '-');
+    ZEL_CHECK(d2 != nullptr && d2[1] != '\0', ZEL_BAD_ARG);
+    const char *d3 = std::strchr(d2 + 1, '-');
+    ZEL_CHECK(d3 != nullptr && d3[1] != '\0', ZEL_BAD_ARG);
+    const char *field4 = d3 + 1;
+    ZEL_CHECK(std::strchr(field4, '-') == nullptr, ZEL_BAD_ARG);
+    int major = 0, minor = 0;
+    const char *end = nullptr;
+    bool two = read_int(field4, major, &end) && *end == '.' && read_int(end + 1, minor, &end);
+    ZEL_CHECK(two, ZEL_BAD_ARG);
+
+    if (major < 1 || (major == 2 && minor < 0)) {
+        pfm__log_write("ERROR",
+                       ZEL_MSG(2262, "Unsupported server version %d.%d (expected server version "
+                                     "%d.%d) "),
+                       major, minor, 2, 0);
+        *compatible = 0;
+    } else if (major == 1) {
+        pfm__log_write("WARNING",
+                       ZEL_MSG(2253, "The version of KDR server (%d.%d) is older than expected "
+                                     "(%d.%d).\nSome actions may fail due to unsupported KDR "
+                                     "functionality "),
+                       major, minor, 2, 0);
+        *compatible = 1;
+    } else {
+        *compatible = 1;
+        if (!zel_flags.direct_connection) {
+            ZelClientDetails &cd = request_descriptor.client_details;
+            char *tv0 = PFM_STRDUP("3.0.0");
+            char *tv1 = PFM_STRDUP("2.0");
+            if (!tv0 || !tv1) {
+                PFM_FREE(tv0);
+                PFM_FREE(tv1);
+                zel_wsa_internal_failure("transport_version != NULL", __FILE__, __LINE__);
+                zel__wsa_close();
+                return ZEL_NO_MEMORY;
+            }
+            PFM_FREE(cd.transport_version[0]);
+            PFM_FREE(cd.transport_version[1]);
+            cd.transport_version[0] = tv0;
+            cd.transport_version[1] = tv1;
+        }
+    }
+    ZEL_PASS(set_text(server_descriptor.server_version, field4, std::strlen(field4)));
+    return ZEL_OK;
+}
+
+// Leading dotted numbers of a version text ("5.10.0-..." gives 5, 10, 0).
+bool version_numbers(const char *text, std::vector<long> &out)
+{
+    out.clear();
+    const char *p = text;
+    while (*p >= '0' && *p <= '9') {
+        errno = 0;
+        char *e = nullptr;
+        long v = std::strtol(p, &e, 10);
+        if (errno == ERANGE)
+            return false;
+        out.push_back(v);
+        if (*e != '.' || !(e[1] >= '0' && e[1] <= '9'))
+            break;
+        p = e + 1;
+    }
+    return !out.empty();
+}
+}  // namespace
+
+int zel_wsa_compare_versions(const char *text, const char *reference)
+{
+    std::vector<long> a, b;
+    if (!text || !reference || !version_numbers(text, a) || !version_numbers(reference, b))
+        return pfm__str_strcmp(text, reference);  // not a dotted number: byte-wise
+    size_t n = a.size() > b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        long x = i < a.size() ? a[i] : 0;
+        long y = i < b.size() ? b[i] : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+void zel_wsa_report_no_connection()
+{
+    if (zel_flags.offline && no_host_configured()) {
+        pfm__log_write(
+            "ERROR", "%s",
+            pfm__nls_nlst(ZEL_MSG(523, "There is no connection to KDR services, because the KDR "
+                                       "host is defined as NO_HOST.\nThe KDR is in offline mode, "
+                                       "and KDR services are not available.\nIf you wish to access "
+                                       "KDR services, set a legal host and port in\nenvironment "
+                                       "variable KDR_SERVICE_HOST, and restart Kulva HMZ.")));
+    } else if (zel_flags.offline) {
+        pfm__log_write("ERROR",
+                       ZEL_MSG(530, "No connection established with KDR server %s:%d.\nThe KDR is "
+                                    "in offline mode, and KDR services are not available.\nIf you "
+                                    "wish to access KDR services, set a legal host and port in\n"
+                                    "environment variable KDR_SERVICE_HOST, and restart Kulva "
+                                    "HMZ."),
+                       text_or_empty(server_descriptor.host_url), server_descriptor.port);
+    } else if (!zel_empty(server_descriptor.server_version) ||
+               !zel_empty(server_descriptor.kdr_version)) {
+        pfm__log_write("ERROR",
+                       ZEL_MSG(537, "CANNOT CONNECT TO SERVER DUE TO UNSUPPORTED SERVER "
+                                    "SOFTWARE\nHOST: %s PORT: %d SERVICE VERSION %s KDR VERSION "
+                                    "%s\n"),
+                       text_or_empty(server_descriptor.host_url), server_descriptor.port,
+                       text_or_unknown(server_descriptor.server_version),
+                       text_or_unknown(server_descriptor.kdr_version));
+    } else {
+        pfm__log_write("ERROR",
+                       ZEL_MSG(545, "CANNOT CONNECT TO SERVER DUE TO WRONG HOST NAME AND/OR "
+                                    "PORT\nHOST: %s PORT: %d\n"),
+                       text_or_empty(server_descriptor.host_url), server_descriptor.port);
+    }
+}
+
+int zel_wsa_handshake(char *compatible)
+{
+    ZEL_CHECK(zel_valid(compatible), ZEL_BAD_ARG);
+    *compatible = 0;
+    char *text = nullptr;
+    struct TextGuard {
+        char *&t;
+        ~TextGuard() { PFM_FREE(t); }
+    } guard{text};
+
+    std::vector<std::string> hosts;
+    if (zel_flags.direct_connection && server_descriptor.host_url) {
+        std::string list = server_descriptor.host_url;
+        size_t start = 0;
+        for (;;) {
+            size_t pos = list.find(';', start);
+            hosts.push_back(list.substr(start, pos == std::string::npos ? pos : pos - start));
+            if (pos == std::string::npos)
+                break;
+            start = pos + 1;
+        }
+    }
+
+    bool answered = false;
+    if (hosts.size() < 2) {
+        if (zel_flags.direct_connection)
+            split_host_text();
+        std::vector<int> ports = candidate_ports();
+        answered = probe(ports, &text);
+        if (!answered) {
+            server_descriptor.port = ports.front();
+            int status = zel_wsa_get_version_call(&text, 1);
+            if (status != ZEL_OK)
+                return status;
+            answered = true;
+        }
+    } else {
+        for (const std::string &host : hosts) {
+            ZEL_PASS(set_text(server_descriptor.host_url, host.c_str(), host.size()));
+            split_host_text();
+            if ((answered = probe(candidate_ports(), &text)))
+                break;
+        }
+        if (!answered) {
+            ZEL_PASS(set_text(server_descriptor.host_url, hosts.front().c_str(),
+                              hosts.front().size()));
+            split_host_text();
+            int status = zel_wsa_get_version_call(&text, 1);
+            if (status != ZEL_OK)
+                return status;
+        }
+    }
+    ZEL_PASS(read_version_text(text, compatible));
+    return ZEL_OK;
+}
+
+void zel_wsa_ensure_connected()
+{
+    if (zel_flags.connected || zel_flags.handshake_in_progress || zel_flags.offline)
+        return;
+    zel_flags.handshake_in_progress = 1;
+    char compatible = 0;
+    int status = zel_wsa_handshake(&compatible);
+    zel_flags.handshake_in_progress = 0;
+    if (status == ZEL_OK) {
+        zel_flags.connected = 1;
+        zel_flags.server_supported = compatible;
+        if (compatible)
+            pfm__log_write("NONE",
+                           ZEL_MSG(580, "SUCCESSFULLY CONNECTED TO KDR SERVICES (HOST: %s PORT: %d "
+                                        "SERVICE VERSION %s KDR VERSION %s)\n\n"),
+                           text_or_empty(server_descriptor.host_url), server_descriptor.port,
+                           text_or_unknown(server_descriptor.server_version),
+                           text_or_unknown(server_descriptor.kdr_version));
+        return;
+    }
+    zel_flags.server_supported = 0;
+    zel_flags.connected = 0;
+    if (status == ZEL_COMM_FAILURE || status == ZEL_NO_CONNECTION || status == ZEL_TCP_FAILURE ||
+        status == ZEL_PROXY_AUTH) {
+        zel_flags.offline = 1;
+        zel_flags.proxy_auth_failed = status == ZEL_PROXY_AUTH ? 1 : 0;
+    }
+}
+
+int zel_wsa_connection_precondition()
+{
+    zel_wsa_ensure_connected();
+    if (zel_flags.handshake_in_progress)
+        return ZEL_OK;
+    if (zel_flags.offline) {
+        zel_wsa_report_no_connection();
+        return ZEL_OFFLINE;
+    }
+    if (!zel_flags.connected) {
+        zel_wsa_report_no_connection();
+        return ZEL_NO_CONNECTION;
+    }
+    if (!zel_flags.server_supported) {
+        zel_wsa_report_no_connection();
+        return ZEL_NOT_SUPPORTED;
+    }
+    return ZEL_OK;
+}
+
+int zel_wsa_get_version_call(char **resp, char mapped)
+{
+    ZEL_CHECK(zel_valid(resp), ZEL_BAD_ARG);
+    PFM_FREE(*resp);
+    *resp = nullptr;
+    int status = zel_wsa_connection_precondition();
+    if (status != ZEL_OK)
+        return status;
+    ZelSoapCall call;
+    call.rd = zel_wsa_descriptor_for(0);
+    ZelSoapFrame frame;
+    status = frame.run(0, call, mapped != 0);
+    if (status != ZEL_OK)
+        return status;
+    if (call.return_text && *call.return_text) {
+        *resp = PFM_STRDUP(call.return_text);
+        ZEL_CHECK(*resp != nullptr, ZEL_NO_MEMORY);
+    }
+    return ZEL_OK;
+}
+
+bool zel_wsa_is_old_server()
+{
+    char *text = nullptr;
+    if (zel__wsa_get_version(&text) != ZEL_OK) {
+        PFM_FREE(text);
+        return false;
+    }
+    bool old = zel_wsa_compare_versions(text ? text : "", "5.1.0") < 0;
+    PFM_FREE(text);
+    return old;
+}
+
+extern "C" {
+
+int zel__wsa_get_version(char **resp)
+{
+    int status = zel_wsa_get_version_call(resp, 1);
+    if (status != ZEL_OK)
+        pfm__log_status_check(__FILE__, __LINE__);
+    return status;
+}
+
+int zel__wsa_get_kdr_version_info(char *kdr_version_info)
+{
+    ZEL_CHECK(zel_valid(kdr_version_info), ZEL_BAD_ARG);
+    kdr_version_info[0] = '\0';
+    if (zel_flags.offline)
+        return ZEL_OK;
+    char *text = nullptr;
+    int status = zel_wsa_get_version_call(&text, 0);
+    if (!text)
+        return status;
+    std::string info = std::string(pfm__nls_nlst(ZEL_MSG(5328, "KDR Server:"))) + " " +
+                       text_or_empty(server_descriptor.host_url) + ":" +
+                       std::to_string(server_descriptor.port) + "<br>" +
+                       pfm__nls_nlst(ZEL_MSG(5329, "KDR Version:")) + " " + text;
+    PFM_FREE(text);
+    // the host's buffer has no length: never write more than the documented size
+    ZEL_CHECK(info.size() < ZEL_KDR_VERSION_INFO_SIZE, ZEL_BAD_ARG);
+    std::memcpy(kdr_version_info, info.c_str(), info.size() + 1);
+    return ZEL_OK;
+}
+
+int zel__wsa_single_step_validation_supported(char *supported_p)
+{
+    ZEL_CHECK(zel_valid(supported_p), ZEL_BAD_ARG);
+    *supported_p = 1;
+    if (zel_flags.offline)
+        return ZEL_OK;
+    char *text = nullptr;
+    if (zel__wsa_get_version(&text) != ZEL_OK ||
+        zel_wsa_compare_versions(text ? text : "", "5.2.0") < 0)
+        *supported_p = 0;
+    PFM_FREE(text);
+    return ZEL_OK;
+}
+
+int zel__wsa_connection_status(int *connected, char *status_string, int string_len)
+{
+    ZEL_CHECK(zel_valid(connected) && zel_valid(status_string) && string_len >= 1, ZEL_BAD_ARG);
+    zel_wsa_ensure_connected();
+    *connected = zel_flags.offline ? 0 : 1;
+    std::strcpy(status_string, "?");
+
+    const char *key;
+    bool with_host = false;
+    if (zel_flags.offline && no_host_configured()) {
+        key = ZEL_MSG(4752, "KDR host is defined as NO_HOST");
+    } else if (zel_flags.offline && zel_flags.proxy_auth_failed) {
+        key = ZEL_MSG(4755, "Wrong user name or password for proxy connection");
+    } else if (zel_flags.offline && zel_flags.direct_connection) {
+        key = ZEL_MSG(4765, "No KDR direct connection");
+    } else if (zel_flags.offline) {
+        key = ZEL_MSG(4769, "Failed to connect to %s:%d");
+        with_host = true;
+    } else if (zel_flags.direct_connection) {
+        key = ZEL_MSG(4774, "KDR direct connection");
+    } else {
+        key = ZEL_MSG(4777, "Connected to %s:%d");
+        with_host = true;
+    }
+    const char *host = text_or_empty(server_descriptor.host_url);
+    size_t size = std::strlen(host) + 100 + std::strlen(pfm__nls_nlst(key));
+    char *message = static_cast<char *>(PFM_MALLOC(size));
+    ZEL_CHECK(message != nullptr, ZEL_NO_MEMORY);
+    if (with_host)
+        std::snprintf(message, size, pfm__nls_nlst(key), host, server_descriptor.port);
+    else
+        std::snprintf(message, size, "%s", pfm__nls_nlst(key));
+    size_t len = std::strlen(message);
+    if (len > static_cast<size_t>(string_len)) {
+        PFM_FREE(message);
+        zel_wsa_internal_failure("strlen(status) <= string_len", __FILE__, __LINE__);
+        return ZEL_BAD_ARG;
+    }
+    std::memcpy(status_string, message, len + 1);
+    PFM_FREE(message);
+    return ZEL_OK;
+}
+}
