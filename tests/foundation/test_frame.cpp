@@ -65,6 +65,38 @@ TEST_F(Frame, SidesWithoutClientPerMode)
     EXPECT_EQ(stub, nullptr);
 }
 
+TEST_F(Frame, LookupInstallsTheServiceOfTheModeSide)
+{
+    set_env("KDR_SCHEMA_NS_ROOT", "http://schemas.kdr.test");
+    set_env("KDR_GATEWAY2_NS_HOST", "gateway2.kdr.test");
+    set_env("KDR_LEGACY_NS_HOST", "gateway.kdr.test");
+    set_env("KDR_SERVICE_TIMEOUT", "17");
+    init_normal();
+    char *endpoint = nullptr;
+    ZelSoapStub stub = nullptr;
+    ASSERT_EQ(zel_wsa_resolve_call(0, &endpoint, &stub), 0);
+    EXPECT_NE(stub, nullptr);
+    EXPECT_STREQ(endpoint, "http://kdr.example:8090/gateway/services/QZMConfigurationManager");
+    EXPECT_EQ(soap_descriptor.namespaces, web_service_table[0].namespaces);
+    EXPECT_STREQ(soap_descriptor.userid, "kulva");
+    EXPECT_STREQ(soap_descriptor.host, "kdr.example");
+    EXPECT_EQ(soap_descriptor.port, 8090);
+    EXPECT_EQ(soap_descriptor.recv_timeout, 17);
+    EXPECT_EQ(soap_descriptor.send_timeout, 17);
+    EXPECT_EQ(soap_descriptor.connect_timeout, 17);
+    ZelSoapStub legacy = stub;
+
+    set_env("KDR_DIRECT_CONNECTION", "YES");
+    ASSERT_EQ(zel__wsa_init(report.c_str(), 0), 0);
+    ASSERT_EQ(zel_wsa_resolve_call(0, &endpoint, &stub), 0);
+    EXPECT_NE(stub, legacy);
+    // before the handshake splits it, the direct mode's host text is whole
+    EXPECT_STREQ(endpoint,
+                 "https://kdr.example:8090:443/gateway2/services/YarrokApplicationsServices");
+    EXPECT_EQ(soap_descriptor.namespaces, web_service_table[7].namespaces);
+    PFM_FREE(endpoint);
+}
+
 TEST_F(Frame, TableShape)
 {
     int seen[ZEL_CALL_COUNT] = {};

@@ -361,3 +361,16 @@ TEST_F(State, TlsSetupFailureGoesOffline)
     std::string text = read_file(report + ".kdr");
     EXPECT_NE(text.find("COMMUNICATION ERROR REPORT FOR KDR WEB SERVICES"), std::string::npos);
 }
+
+TEST_F(State, ContextTextsFollowTheHostCodePage)
+{
+    ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
+    EXPECT_TRUE(soap_descriptor.imode & SOAP_C_UTFSTRING);
+    EXPECT_TRUE(soap_descriptor.omode & SOAP_C_UTFSTRING);
+    EXPECT_TRUE(soap_descriptor.omode & SOAP_IO_KEEPALIVE);
+    EXPECT_TRUE(soap_descriptor.omode & SOAP_ENC_MTOM);
+    set_env("PFM_CODEPAGE", "LATIN1");
+    ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
+    EXPECT_FALSE(soap_descriptor.omode & SOAP_C_UTFSTRING);
+    set_env("PFM_CODEPAGE", nullptr);
+}
