@@ -11,22 +11,6 @@
 #include "pfm.h"
 #include "pfm_test.h"
 
-ScratchDir::ScratchDir()
-{
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zeltest.XXXXXX").string();
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data()))
-        path_ = buf.data();
-}
-
-ScratchDir::~ScratchDir()
-{
-    std::error_code ec;
-    if (!path_.empty())
-        std::filesystem::remove_all(path_, ec);
-}
-
 void set_env(const char *name, const char *value)
 {
     if (value)

@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "fake_kdr.h"
+
 // A fresh directory, removed with its contents at the end.
 class ScratchDir {
 public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir &) = delete;
-    ScratchDir &operator=(const ScratchDir &) = delete;
-    const std::string &path() const { return path_; }
-    std::string file(const std::string &name) const { return path_ + "/" + name; }
+    const std::string &path() const { return dir_.path(); }
+    std::string file(const std::string &name) const { return dir_.path() + "/" + name; }
 
 private:
-    std::string path_;
+    fake_kdr::TempDir dir_;
 };
 
 // Sets (value non-null) or removes an environment variable.
