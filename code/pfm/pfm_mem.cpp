@@ -9,6 +9,7 @@
 namespace {
 std::atomic<int> fail_countdown{0};
 std::atomic<long> live_blocks{0};
+std::atomic<long> alloc_count{0};
 
 bool injected_failure()
 {
@@ -28,8 +29,10 @@ void *pfm__mem_malloc(size_t size, int, const char *, int)
     if (injected_failure())
         return nullptr;
     void *p = std::malloc(size == 0 ? 1 : size);
-    if (p)
+    if (p) {
         ++live_blocks;
+        ++alloc_count;
+    }
     return p;
 }
 
@@ -38,8 +41,10 @@ void *pfm__mem_calloc(size_t count, size_t size, int, const char *, int)
     if (injected_failure())
         return nullptr;
     void *p = std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size);
-    if (p)
+    if (p) {
         ++live_blocks;
+        ++alloc_count;
+    }
     return p;
 }
 
@@ -50,6 +55,8 @@ void *pfm__mem_realloc(void *block, size_t size, int, const char *, int)
     void *p = std::realloc(block, size == 0 ? 1 : size);
     if (p && !block)
         ++live_blocks;
+    if (p)
+        ++alloc_count;
     return p;
 }
 
@@ -70,4 +77,5 @@ void *pfm__mem_memcpy(void *dst, const void *src, size_t count)
 
 void pfm_test_fail_nth_alloc(int n) { fail_countdown = n < 0 ? 0 : n; }
 long pfm_test_live_blocks(void) { return live_blocks.load(); }
+long pfm_test_alloc_count(void) { return alloc_count.load(); }
 }

@@ -10,6 +10,8 @@ extern "C" {
 
 /* The n-th allocation from now fails (1 = the next one); 0 turns it off. */
 PFM_API void pfm_test_fail_nth_alloc(int n);
+/* Number of allocations since load (successful ones). */
+PFM_API long pfm_test_alloc_count(void);
 /* Number of blocks allocated and not yet released. */
 PFM_API long pfm_test_live_blocks(void);
 /* Captures log lines in memory (as well as writing them). */
