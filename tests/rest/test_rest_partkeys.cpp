@@ -16,7 +16,8 @@ const char *g_names[] = {"Site", "Corporate", "Kulva"};
 struct Keys {
     explicit Keys(int capacity) : keys(static_cast<size_t>(capacity))
     {
-        std::memset(keys.data(), 0, keys.size() * sizeof(PartKey));
+        if (!keys.empty())
+            std::memset(keys.data(), 0, keys.size() * sizeof(PartKey));
         rec = rest_record(4);
         rec.parts_keys = {keys.data(), capacity};
     }
