@@ -101,10 +101,12 @@ int zel_wsa_customer_url(const char *base_url, char **url)
     ZEL_CHECK(zel_valid(url), ZEL_BAD_ARG);
     *url = nullptr;
 
-    char customer[80] = {0};
-    const bool has_customer =
-        pfm__kulva_get_current_dc(customer, sizeof customer) == 0 && customer[0] != '\0';
+    char customer[ZEL_DESC_TEXT] = {0};
+    const int dc_status = pfm__kulva_get_current_dc(customer, sizeof customer);
+    // a customer whose name cannot be read must not turn into no customer
+    ZEL_CHECK(dc_status == 0 || dc_status == PFM_ERR_NONE, ZEL_BAD_ARG);
     customer[sizeof customer - 1] = '\0';
+    const bool has_customer = dc_status == 0 && customer[0] != '\0';
 
     std::string text = zel_valid(base_url) ? base_url : "";
     if (has_customer) {

@@ -176,6 +176,10 @@ TEST_F(RestRoads, CustomerQuery)
     PFM_FREE(url);
     EXPECT_EQ(zel_wsa_customer_url((near + "u").c_str(), &url), 296001);
     EXPECT_EQ(url, nullptr);
+    // a customer name that cannot be read is refused, not dropped
+    rest_set_env("PFM_CUSTOMER", std::string(600, 'c').c_str());
+    EXPECT_EQ(zel_wsa_customer_url("http://h:1/x", &url), 296001);
+    EXPECT_EQ(url, nullptr);
     rest_set_env("PFM_CUSTOMER", nullptr);
     EXPECT_EQ(zel_wsa_customer_url(std::string(513, 'u').c_str(), &url), 296001);
     ASSERT_EQ(zel_wsa_customer_url(nullptr, &url), 0);
