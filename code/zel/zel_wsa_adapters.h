@@ -19,6 +19,66 @@ int zel_soap_YarrokApplicationsServices_getVersion(struct soap *context, const c
 int zel_soap_YarrokApplicationsManufacturerServices_getAllManufacturersAsShortString(
     struct soap *context, const char *endpoint, const char *action, ZelSoapCall &call);
 
+// The adapters below answer a base64Binary document: return_bytes (data null
+// and size 0 for an empty return element), has_return set when the reply had
+// a return element. A payload parameter is left out while payload.data is
+// null; a text parameter while its string is null (the empty text is sent as
+// an empty element).
+//
+// Gateway2 part service.
+// Call id 3: param1 {temporary_option} (left out while null), param2 flag1,
+// param3 flag2, param4 locations, param5 mpn_mcodes.
+int zel_soap_YarrokApplicationsPartServices_checkStatus(struct soap *context, const char *endpoint,
+                                                        const char *action, ZelSoapCall &call);
+// Call id 4: param1 payload.
+int zel_soap_YarrokApplicationsPartServices_getPartsForPartsStatus(struct soap *context,
+                                                                   const char *endpoint,
+                                                                   const char *action,
+                                                                   ZelSoapCall &call);
+// Call id 5: param1 strings[0].
+int zel_soap_YarrokApplicationsPartServices_getPartMetaData(struct soap *context,
+                                                            const char *endpoint,
+                                                            const char *action, ZelSoapCall &call);
+// Call id 6: param1 payload; param2 is never sent.
+int zel_soap_YarrokApplicationsPartServices_findParts(struct soap *context, const char *endpoint,
+                                                      const char *action, ZelSoapCall &call);
+// Call id 12: param1 strings[0] (part number), param2 strings[1]
+// (manufacturer code), param3 number.
+int zel_soap_YarrokApplicationsPartServices_searchPart(struct soap *context, const char *endpoint,
+                                                       const char *action, ZelSoapCall &call);
+// Call id 13: param1 strings[0], param2 strings[1], param3 payload, param4 number.
+int zel_soap_YarrokApplicationsPartServices_searchPartWithConstraints(struct soap *context,
+                                                                      const char *endpoint,
+                                                                      const char *action,
+                                                                      ZelSoapCall &call);
+// Gateway2 package service.
+// Call id 8: one param1 per entry of strings, in order (null entries left out).
+int zel_soap_YarrokApplicationsPackageServices_getGraphicsPackagesByName(struct soap *context,
+                                                                         const char *endpoint,
+                                                                         const char *action,
+                                                                         ZelSoapCall &call);
+// Call id 10: param1 strings[0].
+int zel_soap_YarrokApplicationsPackageServices_getGraphicsPackageMetaData(struct soap *context,
+                                                                          const char *endpoint,
+                                                                          const char *action,
+                                                                          ZelSoapCall &call);
+// Call id 11: param1 payload; param2 is never sent.
+int zel_soap_YarrokApplicationsPackageServices_findPackageNames(struct soap *context,
+                                                                const char *endpoint,
+                                                                const char *action,
+                                                                ZelSoapCall &call);
+// Gateway2 second part service (SOAP 1.1). The descriptor's username goes
+// into its ClientDetails (left out while null).
+// Call id 9: one param1 per entry of strings, in order.
+int zel_soap_YarrokApplicationsPart2Services_getPackagesAsXML(struct soap *context,
+                                                              const char *endpoint,
+                                                              const char *action,
+                                                              ZelSoapCall &call);
+// Call id 22: param1 payload.
+int zel_soap_YarrokApplicationsPart2Services_bomValidation(struct soap *context,
+                                                           const char *endpoint,
+                                                           const char *action, ZelSoapCall &call);
+
 // Installs the library's transport rules on a context (once; later calls do
 // nothing): no Accept-Encoding header, and no reuse of a kept-alive
 // connection that holds unread input. Every adapter calls it before its stub.
@@ -30,6 +90,9 @@ int zel_soap_transport_setup(struct soap *context);
 extern struct Namespace ConfigurationManager_namespaces[];
 extern struct Namespace YarrokApplicationsServices_namespaces[];
 extern struct Namespace YarrokApplicationsManufacturerServices_namespaces[];
+extern struct Namespace YarrokApplicationsPartServices_namespaces[];
+extern struct Namespace YarrokApplicationsPackageServices_namespaces[];
+extern struct Namespace YarrokApplicationsPart2Services_namespaces[];
 
 // Reads the namespace settings from the environment (KDR_SCHEMA_NS_ROOT,
 // KDR_GATEWAY2_NS_HOST, KDR_LEGACY_NS_HOST) and builds the URIs of every

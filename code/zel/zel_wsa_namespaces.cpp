@@ -16,6 +16,10 @@ namespace {
 
 constexpr const char *kSoap12Env = "http://www.w3.org/2003/05/soap-envelope";
 constexpr const char *kSoap12Enc = "http://www.w3.org/2003/05/soap-encoding";
+constexpr const char *kSoap11Env = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr const char *kSoapEnvAny = "http://www.w3.org/*/soap-envelope";
+constexpr const char *kSoap11Enc = "http://schemas.xmlsoap.org/soap/encoding/";
+constexpr const char *kSoapEncAny = "http://www.w3.org/*/soap-encoding";
 constexpr const char *kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr const char *kXsiAny = "http://www.w3.org/*/XMLSchema-instance";
 constexpr const char *kXsd = "http://www.w3.org/2001/XMLSchema";
@@ -96,12 +100,63 @@ const Row yarrok_applications_manufacturer_services_rows[] = {
     {"xop", Uri::Fixed, kXop, nullptr},
 };
 
+const Row yarrok_applications_part_services_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"YarrokApplicationsPartServices6", Uri::Package, "utils.services.domain", nullptr},
+    {"YarrokApplicationsPartServices3", Uri::Package, "location.domain", nullptr},
+    {"YarrokApplicationsPartServices2", Uri::Package, "utils.domain", nullptr},
+    {"YarrokApplicationsPartServices5", Uri::Package, "exception.domain", nullptr},
+    {"YarrokApplicationsPartServices4", Uri::Package, "config.domain", nullptr},
+    {"YarrokApplicationsPartServices7", Uri::Binding11, nullptr, nullptr},
+    {"YarrokApplicationsPartServices1", Uri::Service, nullptr, nullptr},
+    {"YarrokApplicationsPartServices8", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
+const Row yarrok_applications_package_services_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"YarrokApplicationsPackageServices4", Uri::Package, "utils.services.domain", nullptr},
+    {"YarrokApplicationsPackageServices3", Uri::Package, "exception.domain", nullptr},
+    {"YarrokApplicationsPackageServices2", Uri::Package, "config.domain", nullptr},
+    {"YarrokApplicationsPackageServices5", Uri::Binding11, nullptr, nullptr},
+    {"YarrokApplicationsPackageServices1", Uri::Service, nullptr, nullptr},
+    {"YarrokApplicationsPackageServices6", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
+// A SOAP 1.1 service: it also accepts a SOAP 1.2 envelope in reply.
+const Row yarrok_applications_part2_services_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap11Env, kSoapEnvAny},
+    {"SOAP-ENC", Uri::Fixed, kSoap11Enc, kSoapEncAny},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"YarrokApplicationsPart2Services4", Uri::Package, "utils.services.domain", nullptr},
+    {"YarrokApplicationsPart2Services3", Uri::Package, "exception.domain", nullptr},
+    {"YarrokApplicationsPart2Services2", Uri::Package, "config.domain", nullptr},
+    {"YarrokApplicationsPart2Services5", Uri::Binding11, nullptr, nullptr},
+    {"YarrokApplicationsPart2Services1", Uri::Service, nullptr, nullptr},
+    {"YarrokApplicationsPart2Services6", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
 }  // namespace
 
 struct Namespace ConfigurationManager_namespaces[std::size(configuration_manager_rows) + 1];
 struct Namespace YarrokApplicationsServices_namespaces[std::size(yarrok_applications_services_rows) + 1];
 struct Namespace YarrokApplicationsManufacturerServices_namespaces
     [std::size(yarrok_applications_manufacturer_services_rows) + 1];
+struct Namespace YarrokApplicationsPartServices_namespaces
+    [std::size(yarrok_applications_part_services_rows) + 1];
+struct Namespace YarrokApplicationsPackageServices_namespaces
+    [std::size(yarrok_applications_package_services_rows) + 1];
+struct Namespace YarrokApplicationsPart2Services_namespaces
+    [std::size(yarrok_applications_part2_services_rows) + 1];
 
 namespace {
 
@@ -129,6 +184,13 @@ const Service services[] = {
     service(8, "YarrokApplicationsManufacturerServices", Gateway::Gateway2,
             yarrok_applications_manufacturer_services_rows,
             YarrokApplicationsManufacturerServices_namespaces),
+    service(9, "YarrokApplicationsPartServices", Gateway::Gateway2,
+            yarrok_applications_part_services_rows, YarrokApplicationsPartServices_namespaces),
+    service(10, "YarrokApplicationsPackageServices", Gateway::Gateway2,
+            yarrok_applications_package_services_rows,
+            YarrokApplicationsPackageServices_namespaces),
+    service(11, "YarrokApplicationsPart2Services", Gateway::Gateway2,
+            yarrok_applications_part2_services_rows, YarrokApplicationsPart2Services_namespaces),
 };
 constexpr std::size_t kServiceCount = std::size(services);
 

@@ -17,9 +17,9 @@ const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
     {nullptr, "ManufacturerAliasesManager"},
     {YarrokApplicationsServices_namespaces, "YarrokApplicationsServices"},
     {YarrokApplicationsManufacturerServices_namespaces, "YarrokApplicationsManufacturerServices"},
-    {nullptr, "YarrokApplicationsPartServices"},
-    {nullptr, "YarrokApplicationsPackageServices"},
-    {nullptr, "YarrokApplicationsPart2Services"},
+    {YarrokApplicationsPartServices_namespaces, "YarrokApplicationsPartServices"},
+    {YarrokApplicationsPackageServices_namespaces, "YarrokApplicationsPackageServices"},
+    {YarrokApplicationsPart2Services_namespaces, "YarrokApplicationsPart2Services"},
 };
 
 // Rows in the order of call ids 0 to 7, 22, 8 to 21. A side whose client is
@@ -28,18 +28,18 @@ const ZelCallRow soap_call_table[ZEL_CALL_COUNT] = {
     {0, {0, zel_soap_ConfigurationManager_getVersion}, {7, zel_soap_YarrokApplicationsServices_getVersion}},  // getVersion
     {1, {0, zel_soap_ConfigurationManager_getUsageDescription}, none},  // getUsageDescription
     {2, {1, nullptr}, {8, zel_soap_YarrokApplicationsManufacturerServices_getAllManufacturersAsShortString}},  // getAllManufacturersAsShortString
-    {3, {2, nullptr}, {9, nullptr}},     // checkStatus
-    {4, {2, nullptr}, {9, nullptr}},     // getPartsForPartsStatus
-    {5, {2, nullptr}, {9, nullptr}},     // getPartMetaData
-    {6, {2, nullptr}, {9, nullptr}},     // findParts
+    {3, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_checkStatus}},  // checkStatus
+    {4, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_getPartsForPartsStatus}},  // getPartsForPartsStatus
+    {5, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_getPartMetaData}},  // getPartMetaData
+    {6, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_findParts}},  // findParts
     {7, {2, nullptr}, none},             // addTemporaryParts
-    {22, none, {11, nullptr}},           // bomValidation
-    {8, {3, nullptr}, {10, nullptr}},    // getGraphicsPackagesByName
-    {9, none, {11, nullptr}},            // getPackagesAsXML
-    {10, {3, nullptr}, {10, nullptr}},   // getGraphicsPackageMetaData
-    {11, {3, nullptr}, {10, nullptr}},   // findPackageNames
-    {12, {4, nullptr}, {9, nullptr}},    // searchPart
-    {13, {4, nullptr}, {9, nullptr}},    // searchPartWithConstraints
+    {22, none, {11, zel_soap_YarrokApplicationsPart2Services_bomValidation}},  // bomValidation
+    {8, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackagesByName}},  // getGraphicsPackagesByName
+    {9, none, {11, zel_soap_YarrokApplicationsPart2Services_getPackagesAsXML}},  // getPackagesAsXML
+    {10, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackageMetaData}},  // getGraphicsPackageMetaData
+    {11, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_findPackageNames}},  // findPackageNames
+    {12, {4, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_searchPart}},  // searchPart
+    {13, {4, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_searchPartWithConstraints}},  // searchPartWithConstraints
     {14, {4, nullptr}, none},            // addTemporaryParts (extended)
     {15, {5, nullptr}, none},            // getCreditTracking
     {16, {5, nullptr}, none},            // createKDRRequest

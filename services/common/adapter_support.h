@@ -3,12 +3,31 @@
 #ifndef ZEL_ADAPTER_SUPPORT_H
 #define ZEL_ADAPTER_SUPPORT_H
 
+#include <climits>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
 #include "zel_wsa_adapters.h"
 
 namespace zel_adapter {
 
 // Requests are only read by the stubs; the generated members are plain char*.
 inline char *text(const char *value) { return const_cast<char *>(value); }
+inline unsigned char *bytes(const unsigned char *value) { return const_cast<unsigned char *>(value); }
+
+// ClientDetails copies that carry a username get the descriptor's; the
+// others have no such member.
+template <class Details>
+auto set_username(Details &details, const char *username, int)
+    -> decltype(details.username = nullptr, void())
+{
+    details.username = text(username);
+}
+template <class Details>
+void set_username(Details &, const char *, long)
+{
+}
 
 // A RequestDescriptor with its ClientDetails and flags, filled from the
 // side-neutral descriptor. Null texts are left out on the wire.
@@ -28,6 +47,7 @@ struct RequestDescriptor {
         details.build = text(rd.build);
         details.transportVersion = text(rd.transportVersion);
         details.version = text(rd.version);
+        set_username(details, rd.username, 0);
         descriptor.attachmentContentType = text(rd.attachmentContentType);
         descriptor.binaryContentType = &binary_content_type;
         descriptor.clientDetails = &details;
@@ -66,6 +86,100 @@ void copy_texts(const Response &response, ZelSoapCall &call)
     if (response.return_ != nullptr && response.__sizereturn_ > 0)
         call.return_texts.assign(response.return_, response.return_ + response.__sizereturn_);
     call.has_return = !call.return_texts.empty();
+}
+
+// base64Binary result: data and size of the return element, an empty value
+// as null data of size 0; nothing when the reply had no return element.
+template <class Response>
+void copy_bytes(const Response &response, ZelSoapCall &call)
+{
+    if (response.return_ == nullptr)
+        return;
+    call.has_return = true;
+    if (response.return_->__ptr != nullptr && response.return_->__size > 0) {
+        call.return_bytes.data = response.return_->__ptr;
+        call.return_bytes.size = response.return_->__size;
+    }
+}
+
+// Element count of a request list; a list too long for the wire's int
+// count fails the call.
+inline int list_size(std::size_t size)
+{
+    if (size > static_cast<std::size_t>(INT_MAX))
+        throw std::length_error("request list");
+    return static_cast<int>(size);
+}
+
+// A base64Binary request value of the module (Binary) that the adapter owns;
+// pointer() is null when the payload has no data, so the element is left out,
+// and fails the call on a negative size or a size without data.
+template <class Binary>
+class Payload {
+public:
+    explicit Payload(const ZelBytes &payload) : size_(payload.size)
+    {
+        value_.__ptr = bytes(payload.data);
+        value_.__size = payload.data != nullptr && payload.size > 0 ? payload.size : 0;
+    }
+    Binary *pointer()
+    {
+        if (size_ < 0 || (value_.__ptr == nullptr && size_ > 0))
+            throw std::length_error("payload size");
+        return value_.__ptr != nullptr ? &value_ : nullptr;
+    }
+
+private:
+    Binary value_;
+    int size_;
+};
+
+// The call's strings as the generated char* array.
+inline std::vector<char *> text_list(const std::vector<const char *> &strings)
+{
+    std::vector<char *> out;
+    out.reserve(strings.size());
+    for (const char *s : strings)
+        out.push_back(text(s));
+    return out;
+}
+
+// The call's string at index (index 0 is param1), or null when it has none.
+inline char *string_at(const ZelSoapCall &call, std::size_t index)
+{
+    return index < call.strings.size() ? text(call.strings[index]) : nullptr;
+}
+
+// Calls a stub with param0 from the call's descriptor and the further
+// parameters set by fill(request), which may point into storage that the
+// caller keeps alive for the call; copies the reply into call when the stub
+// succeeds. A request that cannot be built fails with the runtime's memory
+// (20) or length (45) status.
+template <class Descriptor, class Details, class Request, class Response, class Fill>
+int call_request(int (*stub)(struct soap *, const char *, const char *, Request *, Response *),
+                 const Fill &fill, void (*copy)(const Response &, ZelSoapCall &),
+                 struct soap *context, const char *endpoint, const char *action,
+                 ZelSoapCall &call)
+{
+    clear_reply(call);
+    int status = zel_soap_transport_setup(context);
+    if (status != 0)
+        return status;
+    Response response;
+    try {
+        RequestDescriptor<Descriptor, Details> rd(call.rd);
+        Request request;
+        request.param0 = &rd.descriptor;
+        fill(request);
+        status = stub(context, endpoint, action, &request, &response);
+    } catch (const std::bad_alloc &) {
+        return SOAP_EOM;
+    } catch (const std::length_error &) {
+        return SOAP_LENGTH;
+    }
+    if (status == 0)
+        copy(response, call);
+    return status;
 }
 
 // Calls a stub whose request is the RequestDescriptor alone and copies its

@@ -1,5 +1,6 @@
 // The generated clients against the fake KDR service: calls through the call
 // table over HTTP and HTTPS, and kept-alive connections.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -255,9 +256,11 @@ TEST_F(SoapKeptAlive, ReplyOfAOneWaySendIsNotReadByTheNextCall)
         EXPECT_EQ(version, "3-a-b-2.0");
         EXPECT_EQ(connections_.count, 1) << "the call after a one-way send opens its own connection";
         std::vector<FakeRequest> requests = http_->requests();
+        // two connections: the service may record them in either order
         ASSERT_EQ(requests.size(), 2u);
-        EXPECT_EQ(requests[0].op, "removeUser");
-        EXPECT_EQ(requests[1].op, "getVersion");
+        std::vector<std::string> ops = {requests[0].op, requests[1].op};
+        std::sort(ops.begin(), ops.end());
+        EXPECT_EQ(ops, (std::vector<std::string>{"getVersion", "removeUser"}));
         // the connection given up is closed, not leaked
         if (descriptors < 0)
             descriptors = open_descriptors();
