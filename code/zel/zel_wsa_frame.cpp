@@ -12,22 +12,6 @@ constexpr size_t max_context_host = 1023;
 constexpr size_t max_gateway2_hostport = 111;
 constexpr size_t gateway2_endpoint_size = 5000;
 
-int (*runtime_post_header)(struct soap *, const char *, const char *) = nullptr;
-
-// Keeps each credential with its own party when HTTPS goes through a proxy:
-// the proxy's CONNECT carries no service credentials, and the request inside
-// the tunnel carries no proxy credentials.
-int post_header_filter(struct soap *s, const char *key, const char *value)
-{
-    if (key && s->proxy_host) {
-        if (s->status == SOAP_CONNECT && std::strcmp(key, "Authorization") == 0)
-            return SOAP_OK;
-        if (s->status != SOAP_CONNECT && s->ssl && std::strcmp(key, "Proxy-Authorization") == 0)
-            return SOAP_OK;
-    }
-    return runtime_post_header(s, key, value);
-}
-
 int set_per_call(int service_id)
 {
     ZEL_PASS(zel_wsa_namespaces_check(service_id));
@@ -60,14 +44,6 @@ bool names_server_exception(const char *fault)
     return fault && std::strlen(fault) > 14 && std::strncmp(fault, prefix, 14) == 0;
 }
 }  // namespace
-
-void zel_wsa_install_header_filter()
-{
-    if (soap_descriptor.fposthdr != post_header_filter) {
-        runtime_post_header = soap_descriptor.fposthdr;
-        soap_descriptor.fposthdr = post_header_filter;
-    }
-}
 
 int zel_wsa_legacy_endpoint(int service_id, char **endpoint)
 {

@@ -160,9 +160,6 @@ struct ZelServerException {
 };
 extern const ZelServerException server_exception_table[7];
 
-// Installs the context's header filter (after every soap_init).
-void zel_wsa_install_header_filter();
-
 int zel_wsa_resolve_call(int call_id, char **endpoint, ZelSoapStub *stub);
 int zel_wsa_service_endpoint(int service_id, char **endpoint);
 int zel_wsa_legacy_endpoint(int service_id, char **endpoint);

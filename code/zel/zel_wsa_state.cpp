@@ -241,7 +241,6 @@ int init_body(bool quintar)
     if (zel_rest_code_page() == ZelCodePage::Utf8)
         soap_set_mode(&soap_descriptor, SOAP_C_UTFSTRING);
     soap_initialised = true;
-    zel_wsa_install_header_filter();
 
     if (zel_flags.direct_connection) {
         setup_tls();

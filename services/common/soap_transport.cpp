@@ -1,5 +1,8 @@
 // Transport adjustments of the SOAP context, installed as a gSOAP plugin:
-// no compression is negotiated (the Accept-Encoding header is dropped), and a
+// no compression is negotiated (the Accept-Encoding header is dropped), each
+// credential stays with its own party when HTTPS goes through a proxy (the
+// CONNECT carries no service credentials, the request inside the tunnel no
+// proxy credentials), and a
 // kept-alive connection is not reused while the reply to the last message
 // sent on it is unread (a one-way send reads none) or input is pending: the
 // next call opens a fresh connection instead of reading that reply.
@@ -28,10 +31,29 @@ TransportData *data_of(struct soap *context)
     return static_cast<TransportData *>(soap_lookup_plugin(context, kPluginId));
 }
 
+bool in_tls(struct soap *context)
+{
+#ifdef WITH_OPENSSL
+    return context->ssl != nullptr;
+#else
+    (void)context;
+    return false;
+#endif
+}
+
 int post_header(struct soap *context, const char *key, const char *value)
 {
-    if (key != nullptr && strcasecmp(key, "Accept-Encoding") == 0)
-        return SOAP_OK;
+    if (key != nullptr) {
+        if (strcasecmp(key, "Accept-Encoding") == 0)
+            return SOAP_OK;
+        if (context->proxy_host != nullptr) {
+            bool connect = context->status == SOAP_CONNECT;
+            if (connect && strcasecmp(key, "Authorization") == 0)
+                return SOAP_OK;
+            if (!connect && in_tls(context) && strcasecmp(key, "Proxy-Authorization") == 0)
+                return SOAP_OK;
+        }
+    }
     return data_of(context)->post_header(context, key, value);
 }
 
