@@ -12,9 +12,10 @@ int zel_soap_ConfigurationManager_getVersion(struct soap *context, const char *e
                                              const char *action, ZelSoapCall &call);
 int zel_soap_ConfigurationManager_getUsageDescription(struct soap *context, const char *endpoint,
                                                       const char *action, ZelSoapCall &call);
-// Legacy manufacturers service: call id 2, param0 alone (the same fields as
-// the gateway2 side); return_texts holds the repeated return in reply order,
-// a nil entry null and an empty one "", has_return set when there is one.
+// Legacy manufacturers service: call id 2, as its gateway2 side. Request:
+// param0 alone, from rd. Reply: return_texts holds the repeated return in
+// reply order (a nil entry null, an empty one ""); has_return is set when it
+// holds at least one entry.
 int zel_soap_ManufacturersManager_getAllManufacturersAsShortString(struct soap *context,
                                                                    const char *endpoint,
                                                                    const char *action,

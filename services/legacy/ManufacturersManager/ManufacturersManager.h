@@ -532,8 +532,9 @@ int __ManufacturersManager15__addManufacturers(struct _ManufacturersManager1__ad
 //gsoap ManufacturersManager16 service method-action: addManufacturers urn:addManufacturers
 int __ManufacturersManager16__addManufacturers(struct _ManufacturersManager1__addManufacturers *ManufacturersManager1__addManufacturers, struct _ManufacturersManager1__addManufacturersResponse *ManufacturersManager1__addManufacturersResponse);
 
-// param2 is literal XML, sent as it stands (not escaped); nothing in the
-// library calls this operation.
+// param2 is literal XML, sent as it stands (not escaped). Nothing in the
+// library calls this operation; a caller would have to hand it well-formed,
+// trusted XML.
 struct _ManufacturersManager1__addManufacturerMangemenetJob {
     struct ManufacturersManager8__RequestDescriptor *param0 0;
     char *param1 0;
