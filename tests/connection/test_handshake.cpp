@@ -513,3 +513,31 @@ TEST_F(DirectHandshake, ProxyKeepsEachCredentialWithItsParty)
         EXPECT_FALSE(r.has_header("Proxy-Authorization")) << "proxy credentials to the service";
     }
 }
+
+TEST_F(DirectHandshake, PlainHttpProxyGetsItsCredentialAndPassesTheService)
+{
+    // Over plain HTTP the proxy forwards the request itself: the one request
+    // carries the proxy's credential for the proxy and the service's for the
+    // service. The fake plays both parties.
+    ASSERT_TRUE(fake.start());
+    ASSERT_TRUE(fake.script(version_reply("5.2.0-a-b-2.0")));
+    set_env("KDR_SERVICE_HTTP_PROTOCOL", "YES");
+    set_env("KDR_SERVICE_PASSWORD", "svcpass1");
+    set_env("KDR_SERVICE_PROXY_HOST", "127.0.0.1");
+    set_env("KDR_SERVICE_PROXY_PORT", std::to_string(fake.port()).c_str());
+    set_env("KDR_SERVICE_PROXY_USER", "puser");
+    set_env("KDR_SERVICE_PROXY_PASSWORD", "ppass");
+    init_direct("localhost:" + std::to_string(fake.port()));
+    char *text = nullptr;
+    ASSERT_EQ(zel__wsa_get_version(&text), 0);
+    PFM_FREE(text);
+    const std::vector<FakeRequest> got = fake.requests();
+    ASSERT_FALSE(got.empty());
+    for (const FakeRequest &r : got) {
+        EXPECT_TRUE(r.via_proxy) << r.path;
+        EXPECT_NE(r.method, "CONNECT");
+        EXPECT_EQ(r.header("Proxy-Authorization"),
+                  "Basic " + fake_kdr::base64_encode("puser:ppass"));
+        EXPECT_EQ(r.header("Authorization"), "Basic " + fake_kdr::base64_encode("kulva:svcpass1"));
+    }
+}
