@@ -53,9 +53,15 @@ const char kNoExtendedText[] = ".no.text.no.text.123";
 
 // One manager for the process, so that kept-alive connections (and TLS
 // sessions) carry over from one request to the next. It is made on first use
-// in the application's thread and owned by the application; the pointer
-// clears itself when the manager goes with it.
+// in the application's thread, belongs to the application, and is deleted at
+// the start of the application's end, while its event dispatcher still runs:
+// Qt's network thread then closes its connections cleanly.
 QPointer<QNetworkAccessManager> shared_manager;
+
+void delete_shared_manager()
+{
+    delete shared_manager.data();
+}
 
 }  // namespace
 
@@ -64,8 +70,10 @@ QNetworkAccessManager *zel_rest_manager()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || app->thread() != QThread::currentThread())
         return nullptr;
-    if (!shared_manager)
+    if (!shared_manager) {
         shared_manager = new QNetworkAccessManager(app);
+        qAddPostRoutine(delete_shared_manager);
+    }
     return shared_manager.data();
 }
 
