@@ -40,7 +40,7 @@ ModeService &service(Mode mode)
 
 fake_kdr::FakeKdr &fake_for(Mode mode) { return service(mode).fake; }
 
-void init_library(Mode mode, const ScratchDir &install)
+void init_library(Mode mode, const ScratchDir &install, const char *timeout)
 {
     ModeService &s = service(mode);
     ASSERT_TRUE(s.started) << "the fake KDR service did not start";
@@ -48,7 +48,7 @@ void init_library(Mode mode, const ScratchDir &install)
     clear_settings();
     install_test_key(install);
     set_env("PFM_INSTALL_PATH", install.path().c_str());
-    set_env("KDR_SERVICE_TIMEOUT", "10");
+    set_env("KDR_SERVICE_TIMEOUT", timeout);
     if (mode == Mode::direct) {
         std::filesystem::create_directories(install.file("all/certificate"));
         write_file(install.file("all/certificate/cacerts.pem"), read_file(s.ca.ca_pem));

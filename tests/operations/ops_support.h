@@ -21,7 +21,8 @@ fake_kdr::FakeKdr &fake_for(Mode mode);
 
 // Initialises the library for mode against its fake; install is the
 // installation directory of the test (key, CA bundle, report).
-void init_library(Mode mode, const ScratchDir &install);
+// timeout: the KDR_SERVICE_TIMEOUT setting.
+void init_library(Mode mode, const ScratchDir &install, const char *timeout = "10");
 
 // A script for requests of op (a SOAP operation) or of a path prefix.
 std::string op_script(const std::string &op, const std::string &response, int times = 1);
