@@ -39,6 +39,11 @@ struct Param {
     const Operation *operation;
 };
 
+void PrintTo(const Param &p, std::ostream *os)
+{
+    *os << (p.mode == Mode::direct ? "direct " : "normal ") << p.operation->op;
+}
+
 bool has_client(const Param &p)
 {
     for (const ZelCallRow &row : soap_call_table)
