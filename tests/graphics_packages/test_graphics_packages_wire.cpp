@@ -544,6 +544,18 @@ TEST_F(GraphicsPackagesWire, EveryOperationElementAndParameterOrder)
 
 // ------------------------------------------------------------------ replies
 
+// A list return as read: count, items in order, null when empty.
+template <class Response, class Item>
+void expect_list(const Response &reply, const std::vector<Item> &expected)
+{
+    ASSERT_EQ(reply.__sizereturn_, static_cast<int>(expected.size()));
+    if (expected.empty()) {
+        EXPECT_EQ(reply.return_, nullptr);
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(reply.return_[i], expected[i]) << i;
+}
+
 TEST_F(GraphicsPackagesWire, BooleanAndLongLists)
 {
     struct Case {
@@ -573,14 +585,8 @@ TEST_F(GraphicsPackagesWire, BooleanAndLongLists)
         EXPECT_EQ(soap_wire::body_content(wire.request_body()),
                   el(kP1, "checkExistence",
                      el(kP1, "param1", "1") + el(kP1, "param1", "2") + el(kP1, "param1", "3")));
-        if (c.status != SOAP_OK)
-            continue;
-        ASSERT_EQ(reply.__sizereturn_, static_cast<int>(c.expected.size()));
-        if (c.expected.empty()) {
-            EXPECT_EQ(reply.return_, nullptr);
-        }
-        for (std::size_t i = 0; i < c.expected.size(); ++i)
-            EXPECT_EQ(reply.return_[i], c.expected[i]) << i;
+        if (c.status == SOAP_OK)
+            expect_list(reply, c.expected);
     }
 
     struct LongCase {
@@ -609,14 +615,8 @@ TEST_F(GraphicsPackagesWire, BooleanAndLongLists)
         ASSERT_EQ(soap_call___GraphicsPackagesManager15__getChecksumsForGraphicsPackages(
                       wire.get(), kEndpoint, nullptr, &request, &reply),
                   c.status);
-        if (c.status != SOAP_OK)
-            continue;
-        ASSERT_EQ(reply.__sizereturn_, static_cast<int>(c.expected.size()));
-        if (c.expected.empty()) {
-            EXPECT_EQ(reply.return_, nullptr);
-        }
-        for (std::size_t i = 0; i < c.expected.size(); ++i)
-            EXPECT_EQ(reply.return_[i], c.expected[i]) << i;
+        if (c.status == SOAP_OK)
+            expect_list(reply, c.expected);
     }
 }
 
