@@ -90,11 +90,11 @@ TEST_F(GraphicsPackagesService, RowsReachTheLegacyGateway)
         bool mtom;
         std::vector<std::string> param1;  // the param1 elements sent, in order
     } cases[] = {
-        {"row 8, one name", 8, "getGraphicsPackagesByName", {"SO8"}, false, false, {"SO8"}},
-        {"row 8, two names, document as MTOM", 8, "getGraphicsPackagesByName",
+        {"call id 8, one name", 8, "getGraphicsPackagesByName", {"SO8"}, false, false, {"SO8"}},
+        {"call id 8, two names, document as MTOM", 8, "getGraphicsPackagesByName",
          {"SO8", "QFP48"}, false, true, {"SO8", "QFP48"}},
-        {"row 10", 10, "getGraphicsPackageMetaData", {""}, false, false, {""}},
-        {"row 11", 11, "findPackageNames", {}, true, true, {}},
+        {"call id 10", 10, "getGraphicsPackageMetaData", {""}, false, false, {""}},
+        {"call id 11", 11, "findPackageNames", {}, true, true, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

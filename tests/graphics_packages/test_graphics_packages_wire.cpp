@@ -112,6 +112,17 @@ std::string reply12(const std::string &op, const std::string &inner)
     return soap_wire::http_reply(soap_wire::envelope12(response(op, inner)), kContentType);
 }
 
+// The call-table adapters of the service.
+struct Row {
+    const char *op;
+    ZelSoapStub adapter;
+};
+const Row kRows[] = {
+    {"getGraphicsPackagesByName", zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName},
+    {"getGraphicsPackageMetaData", zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData},
+    {"findPackageNames", zel_soap_GraphicsPackagesManager_findPackageNames},
+};
+
 class GraphicsPackagesWire : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { soap_wire::use_namespace_settings(); }
@@ -151,21 +162,21 @@ TEST_F(GraphicsPackagesWire, CallTableRequestsByteForByte)
         ZelSoapCall *call;
         std::string body;
     } cases[] = {
-        {"row 8, one name", zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName,
+        {"call id 8, one name", zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName,
          "getGraphicsPackagesByName", &one_name,
          el(kP1, "getGraphicsPackagesByName",
             param0("VPKG") + el(kP1, "param1", "SO8,QFP48"))},
-        {"row 8, n names in order; a name given twice is written twice in full",
+        {"call id 8, n names in order; a name given twice is written twice in full",
          zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName, "getGraphicsPackagesByName",
          &names,
          el(kP1, "getGraphicsPackagesByName",
             param0("VPKG") + el(kP1, "param1", "SO8") + el(kP1, "param1", "QFP&lt;48&gt;") +
                 "<" + kP1 + ":param1/>" + el(kP1, "param1", "SO8"))},
-        {"row 10, the empty param1 present",
+        {"call id 10, the empty param1 present",
          zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData, "getGraphicsPackageMetaData",
          &metadata,
          el(kP1, "getGraphicsPackageMetaData", param0("VPKG") + "<" + kP1 + ":param1/>")},
-        {"row 11, the gzip filter list inline", zel_soap_GraphicsPackagesManager_findPackageNames,
+        {"call id 11, the gzip filter list inline", zel_soap_GraphicsPackagesManager_findPackageNames,
          "findPackageNames", &find,
          el(kP1, "findPackageNames", param0() + el(kP1, "param1", compressed64))},
     };
@@ -255,14 +266,9 @@ TEST_F(GraphicsPackagesWire, RepliesInTheOtherEnvelopeOrPrefixes)
 {
     const std::string data64 = "H4sIAP8QQQ==";
     const std::string inner = returns({data64});
-    for (ZelSoapStub adapter : {zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName,
-                                zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData,
-                                zel_soap_GraphicsPackagesManager_findPackageNames}) {
-        const char *op = adapter == zel_soap_GraphicsPackagesManager_findPackageNames
-                             ? "findPackageNames"
-                         : adapter == zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData
-                             ? "getGraphicsPackageMetaData"
-                             : "getGraphicsPackagesByName";
+    for (const Row &row : kRows) {
+        const ZelSoapStub adapter = row.adapter;
+        const char *op = row.op;
         SCOPED_TRACE(op);
         {  // SOAP 1.1 envelope: refused
             WireContext wire;
@@ -653,17 +659,15 @@ TEST_F(GraphicsPackagesWire, Faults)
             ":Code><" + p + ":Reason><" + p + ":Text xml:lang=\"en\">" + reason + "</" + p +
             ":Text></" + p + ":Reason>" + c.detail + "</" + p + ":Fault></" + p + ":Body></" +
             p + ":Envelope>";
-        for (ZelSoapStub adapter : {zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName,
-                                    zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData,
-                                    zel_soap_GraphicsPackagesManager_findPackageNames}) {
-            SCOPED_TRACE(c.name);
+        for (const Row &row : kRows) {
+            SCOPED_TRACE(std::string(c.name) + ": " + row.op);
             WireContext wire;
             soap_set_namespaces(wire.get(), GraphicsPackagesManager_namespaces);
             wire.reply(soap_wire::http_reply(fault, kContentType, 500));
             ZelSoapCall call = descriptor_call();
             call.strings = {"SO8"};
             call.has_return = true;
-            EXPECT_EQ(adapter(wire.get(), kEndpoint, nullptr, call), c.status);
+            EXPECT_EQ(row.adapter(wire.get(), kEndpoint, nullptr, call), c.status);
             EXPECT_FALSE(call.has_return);
             const char **text = soap_faultstring(wire.get());
             ASSERT_TRUE(text != nullptr && *text != nullptr);
