@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentCreationManagerH.h"
 #include "legacy_wire.h"
 
 using namespace legacy_wire;
@@ -261,6 +262,66 @@ TEST_F(LegacyReplies, FaultsAndForeignEnvelopes)
             ASSERT_TRUE(text != nullptr && *text != nullptr);
             EXPECT_STREQ(*text, c.fault_string);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The content-creation request record, as a reply of getKDRRequest carries it.
+TEST_F(LegacyReplies, ContentCreationRequestRecord)
+{
+    using namespace ContentCreationManager;
+    const std::string cc = package("cc.domain"), visitor = package("visitor.domain");
+    const std::string record =
+        "<r:return xmlns:k=\"" + cc + "\" xmlns:v=\"" + visitor + "\">"
+        "<k:status>DONE</k:status>"
+        "<k:propertyChangeListeners><any><deep a=\"1\">x</deep></any></k:propertyChangeListeners>"
+        "<k:requestName>req &amp; 1</k:requestName>"
+        "<k:propertyChangeListeners/>"
+        "<v:propertyChangeListeners>not a member</v:propertyChangeListeners>"
+        "<k:completed>true</k:completed>"
+        "<k:propertyChangeListeners>text</k:propertyChangeListeners>"
+        "<k:vetoableChangeListeners/>"
+        "<k:author>me</k:author><k:author>second</k:author>"
+        "</r:return>";
+    struct Case {
+        const char *name;
+        std::string reply;
+        bool present;
+    } cases[] = {
+        {"members in another order", response("getKDRRequest", record), true},
+        {"no return", response("getKDRRequest", ""), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WireContext wire;
+        ASSERT_EQ(soap_set_namespaces(wire.get(), ContentCreationManager_namespaces), SOAP_OK);
+        wire.reply(reply12(c.reply));
+        char name[] = "req";
+        ContentCreationManager4__RequestDescriptor rd;
+        _ContentCreationManager1__getKDRRequest request;
+        request.param0 = &rd;
+        request.param1 = name;
+        _ContentCreationManager1__getKDRRequestResponse response;
+        ASSERT_EQ(soap_call___ContentCreationManager11__getKDRRequest(wire.get(), kEndpoint,
+                                                                      nullptr, &request, &response),
+                  SOAP_OK);
+        if (!c.present) {
+            EXPECT_EQ(response.return_, nullptr);
+            continue;
+        }
+        ASSERT_NE(response.return_, nullptr);
+        const ContentCreationManager6__KDRRequest &r = *response.return_;
+        EXPECT_EQ(r.__sizepropertyChangeListeners, 3);
+        EXPECT_EQ(r.__sizevetoableChangeListeners, 1);
+        EXPECT_STREQ(r.status, "DONE");
+        EXPECT_STREQ(r.requestName, "req & 1");
+        EXPECT_STREQ(r.author, "me");
+        ASSERT_NE(r.completed, nullptr);
+        EXPECT_TRUE(*r.completed);
+        EXPECT_EQ(r.description, nullptr);
     }
 }
 
