@@ -23,6 +23,7 @@ response (combinable):
   soap_return [texts or null], soap_return_b64 (+ xop), soap_no_return,
   soap_fault {string, code, detail}, soap_version 11|12
   proxy_407                                  CONNECT or absolute-URI requests
+  trailing                                   text sent after the counted body
 Without a script: SOAP in the request's version, an empty response element;
 anything else 200 with an empty body.
 
@@ -61,7 +62,7 @@ MATCH_KEYS = {"path", "op", "method"}
 RESPONSE_KEYS = {"delay_ms", "drop", "drop_after_headers", "status", "body",
                  "body_b64", "headers", "soap_return", "soap_return_b64",
                  "xop", "soap_no_return", "soap_fault", "soap_version",
-                 "proxy_407"}
+                 "proxy_407", "trailing"}
 FAULT_KEYS = {"string", "code", "detail"}
 SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault"}
 
@@ -163,6 +164,8 @@ def validate_script(obj):
             raise ValueError("headers must be an object of strings")
     if "body" in resp and not isinstance(resp["body"], str):
         raise ValueError("body must be a string")
+    if "trailing" in resp and not isinstance(resp["trailing"], str):
+        raise ValueError("trailing must be a string")
     if "body_b64" in resp:
         resp["_body"] = base64.b64decode(resp["body_b64"], validate=True)
     elif "body" in resp:
@@ -604,7 +607,8 @@ class MainHandler(socketserver.BaseRequestHandler):
         self.sock.sendall(head_bytes(status, headers))
         if resp.get("drop_after_headers"):
             return False
-        self.sock.sendall(body)
+        # trailing bytes go out with the body, in one write
+        self.sock.sendall(body + resp.get("trailing", "").encode("utf-8"))
         return keep
 
     def connect(self, reader, target, headers, keep):
