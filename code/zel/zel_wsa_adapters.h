@@ -87,6 +87,22 @@ int zel_soap_YarrokApplicationsPart2Services_bomValidation(struct soap *context,
                                                            const char *endpoint,
                                                            const char *action, ZelSoapCall &call);
 
+// Legacy graphics-packages service (SOAP 1.2): the same parameters as the
+// gateway2 package service's adapters of the same call ids.
+// Call id 8: one param1 per entry of strings, in order (null entries left out).
+int zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName(struct soap *context,
+                                                               const char *endpoint,
+                                                               const char *action,
+                                                               ZelSoapCall &call);
+// Call id 10: param1 strings[0].
+int zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData(struct soap *context,
+                                                                const char *endpoint,
+                                                                const char *action,
+                                                                ZelSoapCall &call);
+// Call id 11: param1 payload; the element has no further parameter.
+int zel_soap_GraphicsPackagesManager_findPackageNames(struct soap *context, const char *endpoint,
+                                                      const char *action, ZelSoapCall &call);
+
 // Legacy extended-parts service (SOAP 1.2), answering a base64Binary
 // document as above.
 // Call id 12: param1 strings[0] (part number), param2 strings[1]
@@ -152,6 +168,7 @@ extern struct Namespace YarrokApplicationsManufacturerServices_namespaces[];
 extern struct Namespace YarrokApplicationsPartServices_namespaces[];
 extern struct Namespace YarrokApplicationsPackageServices_namespaces[];
 extern struct Namespace YarrokApplicationsPart2Services_namespaces[];
+extern struct Namespace GraphicsPackagesManager_namespaces[];
 extern struct Namespace ExtendedPartsManager_namespaces[];
 extern struct Namespace ContentCreationManager_namespaces[];
 extern struct Namespace ManufacturerAliasesManager_namespaces[];
