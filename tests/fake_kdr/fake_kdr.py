@@ -22,8 +22,10 @@ response (combinable):
   status, body | body_b64, headers          raw answer (body: text/plain default)
   soap_return [texts or null], soap_return_b64 (+ xop), soap_no_return,
   soap_fault {string, code, detail}, soap_version 11|12
+  soap_return_gzip (+ xop)                   a text, returned gzip-compressed
   kdr_document {kind, count}                 gzip document of the parts service
   proxy_407                                  CONNECT or absolute-URI requests
+  trailing                                   text sent after the counted body
 Without a script: SOAP in the request's version, an empty response element;
 anything else 200 with an empty body.
 
@@ -63,9 +65,10 @@ MATCH_KEYS = {"path", "op", "method"}
 RESPONSE_KEYS = {"delay_ms", "drop", "drop_after_headers", "status", "body",
                  "body_b64", "headers", "soap_return", "soap_return_b64",
                  "xop", "soap_no_return", "soap_fault", "soap_version",
-                 "proxy_407"}
+                 "proxy_407", "trailing", "soap_return_gzip"}
 FAULT_KEYS = {"string", "code", "detail"}
-SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault"}
+SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault",
+             "soap_return_gzip"}
 
 
 class ClientGone(Exception):
@@ -165,6 +168,8 @@ def validate_script(obj):
             raise ValueError("headers must be an object of strings")
     if "body" in resp and not isinstance(resp["body"], str):
         raise ValueError("body must be a string")
+    if "trailing" in resp and not isinstance(resp["trailing"], str):
+        raise ValueError("trailing must be a string")
     if "body_b64" in resp:
         resp["_body"] = base64.b64decode(resp["body_b64"], validate=True)
     elif "body" in resp:
@@ -175,6 +180,8 @@ def validate_script(obj):
             raise ValueError("soap_return must be a list of strings (or null)")
     if "soap_return_b64" in resp:
         resp["_return_bytes"] = base64.b64decode(resp["soap_return_b64"], validate=True)
+    if "soap_return_gzip" in resp:
+        resp["_return_bytes"] = gzip_document(resp["soap_return_gzip"])
     if "kdr_document" in resp:
         resp["_return_bytes"] = kdr_document(resp["kdr_document"])
     if "soap_fault" in resp:
@@ -187,6 +194,16 @@ def validate_script(obj):
     if "delay_ms" in resp and not (isinstance(resp["delay_ms"], (int, float)) and resp["delay_ms"] >= 0):
         raise ValueError("delay_ms must be a non-negative number")
     return {"match": match, "times": times, "response": resp}
+
+
+# ---------------------------------------------------------------- documents
+
+def gzip_document(text):
+    """A text as the service sends its package and part documents: UTF-8,
+    gzip-compressed (no file name, time stamp 0)."""
+    if not isinstance(text, str):
+        raise ValueError("soap_return_gzip must be a string")
+    return gzip.compress(text.encode("utf-8"), mtime=0)
 
 
 # ---------------------------------------------------------------- SOAP text
@@ -608,7 +625,8 @@ class MainHandler(socketserver.BaseRequestHandler):
         self.sock.sendall(head_bytes(status, headers))
         if resp.get("drop_after_headers"):
             return False
-        self.sock.sendall(body)
+        # trailing bytes go out with the body, in one write
+        self.sock.sendall(body + resp.get("trailing", "").encode("utf-8"))
         return keep
 
     def connect(self, reader, target, headers, keep):
@@ -805,7 +823,7 @@ def kdr_document(spec):
                 out.append('<part %s description="logic gate %d" package="PKG%d"/>'
                            % (part_attributes(i), i, i % 11))
         out.append("</parts></%s>" % root)
-    return gzip.compress("".join(out).encode("utf-8"), compresslevel=6)
+    return gzip_document("".join(out))
 
 
 # ---------------------------------------------------------------- main
