@@ -283,8 +283,8 @@ const Row manufacturer_aliases_manager_rows[] = {
 }  // namespace
 
 struct Namespace ConfigurationManager_namespaces[std::size(configuration_manager_rows) + 1];
-struct Namespace PartsManager_namespaces[std::size(parts_manager_rows) + 1];
 struct Namespace ManufacturersManager_namespaces[std::size(manufacturers_manager_rows) + 1];
+struct Namespace PartsManager_namespaces[std::size(parts_manager_rows) + 1];
 struct Namespace GraphicsPackagesManager_namespaces[std::size(graphics_packages_manager_rows) + 1];
 struct Namespace YarrokApplicationsServices_namespaces[std::size(yarrok_applications_services_rows) + 1];
 struct Namespace YarrokApplicationsManufacturerServices_namespaces
@@ -321,9 +321,9 @@ constexpr Service service(int service_id, const char *name, Gateway gateway, con
 const Service services[] = {
     service(0, "ConfigurationManager", Gateway::Legacy, configuration_manager_rows,
             ConfigurationManager_namespaces),
-    service(2, "PartsManager", Gateway::Legacy, parts_manager_rows, PartsManager_namespaces),
     service(1, "ManufacturersManager", Gateway::Legacy, manufacturers_manager_rows,
             ManufacturersManager_namespaces),
+    service(2, "PartsManager", Gateway::Legacy, parts_manager_rows, PartsManager_namespaces),
     service(3, "GraphicsPackagesManager", Gateway::Legacy, graphics_packages_manager_rows,
             GraphicsPackagesManager_namespaces),
     service(7, "YarrokApplicationsServices", Gateway::Gateway2, yarrok_applications_services_rows,
