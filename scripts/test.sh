@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs the whole test suite.
 # ZEL_SANITIZE=1 builds and runs it once more under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer (in build-asan); in CI
-# (CI=true) that pass is on unless ZEL_SANITIZE=0.
+# (CI=true) that pass is on unless ZEL_SANITIZE=0. Then, in CI or with
+# ZEL_FUZZ=1, a short run of every fuzz target (scripts/fuzz.sh, 30 s each).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZEL_BUILD_DIR:-$root/build}"
@@ -25,4 +26,12 @@ if [ "$sanitize" = "1" ]; then
   cmake --build "$root/build-asan" -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" ctest --test-dir "$root/build-asan" --output-on-failure \
     -j "$jobs" --timeout 300
+fi
+
+fuzz="${ZEL_FUZZ:-}"
+if [ -z "$fuzz" ]; then
+  if [ "${CI:-}" = "true" ]; then fuzz=1; else fuzz=0; fi
+fi
+if [ "$fuzz" = "1" ]; then
+  ZEL_FUZZ_SECONDS="${ZEL_FUZZ_SECONDS:-30}" bash "$root/scripts/fuzz.sh"
 fi
