@@ -214,6 +214,11 @@ int zel_wsa_time_stamp(char **stamp);
 int zel_wsa_copy_buffer(void **copy, const void *source, int length);
 void zel_wsa_report_error(const char *title);
 
+// ---- string arrays ----
+// Releases strings 0 .. strings - 1 of *array, then the array itself; nulls
+// *array and sets *count to 0.
+void zel_wsa_free_string_array(char ***array, int *count, int strings);
+
 // Key material settings for the platform's encryption.
 int zel_wsa_install_key();
 // Forgets the key settings read so far; the next use reads them again.
