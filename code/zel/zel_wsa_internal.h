@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pfm.h"
 #include "zel_wsa.h"
@@ -218,6 +219,17 @@ void zel_wsa_report_error(const char *title);
 // Releases strings 0 .. strings - 1 of *array, then the array itself; nulls
 // *array and sets *count to 0.
 void zel_wsa_free_string_array(char ***array, int *count, int strings);
+
+// ---- manufacturer aliases ----
+// The entry the aliases service answers for a customer without aliases.
+std::string zel_wsa_alias_placeholder(const char *customer);
+// 0 when the returned entries mean "no aliases" (none, or the single entry is
+// the placeholder, with or without one more "|"), otherwise a positive number.
+int zel_wsa_aliases_present(const char *customer, const char *const *entries, int count);
+// One alias record per input entry, in order; skip_empty leaves out entries
+// whose name or code is empty. The records point at the caller's texts.
+int zel_wsa_alias_records(const char *customer, char **alias_names, char **alias_vcodes,
+                          int alias_num, std::vector<ZelAlias> &records, char skip_empty);
 
 // Key material settings for the platform's encryption.
 int zel_wsa_install_key();
