@@ -204,6 +204,14 @@ bool zel_wsa_is_old_server();
 // positive); texts that do not start with a number compare byte-wise.
 int zel_wsa_compare_versions(const char *text, const char *reference);
 
+// ---- guid of a service document ----
+constexpr int ZEL_GUID_SIZE = 256;
+// The value between the first "<guid>" and the next "</guid>"; without
+// "<guid>", the value of the first guid="...". found is set when a value of 1
+// to 255 characters is copied, NUL-terminated, into guid (ZEL_GUID_SIZE
+// bytes). Always returns 0.
+int zel_wsa_extract_guid(const char *text, char *guid, bool *found);
+
 // ---- reply payloads and report ----
 void zel_wsa_keep_raw_reply(const void *payload, int length);
 void zel_wsa_clear_raw_reply();
