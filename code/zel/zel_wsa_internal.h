@@ -229,6 +229,14 @@ void zel_wsa_report_error(const char *title);
 // *array and sets *count to 0.
 void zel_wsa_free_string_array(char ***array, int *count, int strings);
 
+// ---- package guid by name ----
+constexpr int ZEL_PACKAGE_GUID_SIZE = 65;
+// The guid of the package of that name (find by name, first guid of the
+// reply) into guid (ZEL_PACKAGE_GUID_SIZE bytes); found set to 1. 296007 when
+// the service knows no such package or its guid is longer than 64
+// characters. Offline: 0, found and guid untouched.
+int zel_wsa_package_guid_by_name(const char *name, char *guid, char *found);
+
 // ---- manufacturer aliases ----
 // The entry the aliases service answers for a customer without aliases.
 std::string zel_wsa_alias_placeholder(const char *customer);
