@@ -12,6 +12,14 @@ int zel_soap_ConfigurationManager_getVersion(struct soap *context, const char *e
                                              const char *action, ZelSoapCall &call);
 int zel_soap_ConfigurationManager_getUsageDescription(struct soap *context, const char *endpoint,
                                                       const char *action, ZelSoapCall &call);
+// Legacy manufacturers service: call id 2, as its gateway2 side. Request:
+// param0 alone, from rd. Reply: return_texts holds the repeated return in
+// reply order (a nil entry null, an empty one ""); has_return is set when it
+// holds at least one entry.
+int zel_soap_ManufacturersManager_getAllManufacturersAsShortString(struct soap *context,
+                                                                   const char *endpoint,
+                                                                   const char *action,
+                                                                   ZelSoapCall &call);
 // Gateway2 application service: call id 0.
 int zel_soap_YarrokApplicationsServices_getVersion(struct soap *context, const char *endpoint,
                                                    const char *action, ZelSoapCall &call);
@@ -88,6 +96,7 @@ int zel_soap_transport_setup(struct soap *context);
 // ---- namespace tables ----
 // Filled by zel_wsa_namespaces_init from the deployment settings.
 extern struct Namespace ConfigurationManager_namespaces[];
+extern struct Namespace ManufacturersManager_namespaces[];
 extern struct Namespace YarrokApplicationsServices_namespaces[];
 extern struct Namespace YarrokApplicationsManufacturerServices_namespaces[];
 extern struct Namespace YarrokApplicationsPartServices_namespaces[];

@@ -72,6 +72,30 @@ const Row configuration_manager_rows[] = {
     {"xop", Uri::Fixed, kXop, nullptr},
 };
 
+const Row manufacturers_manager_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"ManufacturersManager8", Uri::Package, "utils.services.domain", nullptr},
+    {"ManufacturersManager13", Uri::Package, "jobs.services.domain", nullptr},
+    {"ManufacturersManager10", Uri::Package, "exception.definition.attributes.domain", nullptr},
+    {"ManufacturersManager6", Uri::Package, "attributes.exception.domain.dao.util", nullptr},
+    {"ManufacturersManager4", Uri::Package, "exceptions.manufacturer.services.domain", nullptr},
+    {"ManufacturersManager14", Uri::Package, "manufacturers.exceptions.dao", nullptr},
+    {"ManufacturersManager2", Uri::Package, "exception.location.domain", nullptr},
+    {"ManufacturersManager7", Uri::Package, "location.domain", nullptr},
+    {"ManufacturersManager3", Uri::Package, "exception.filters.services.domain", nullptr},
+    {"ManufacturersManager9", Uri::Package, "domain.qzm", nullptr},
+    {"ManufacturersManager11", Uri::Package, "exception.domain", nullptr},
+    {"ManufacturersManager12", Uri::Package, "config.domain", nullptr},
+    {"ManufacturersManager5", Uri::Package, "exceptions.dao", nullptr},
+    {"ManufacturersManager15", Uri::Binding11, nullptr, nullptr},
+    {"ManufacturersManager1", Uri::Service, nullptr, nullptr},
+    {"ManufacturersManager16", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
 const Row yarrok_applications_services_rows[] = {
     {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
     {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
@@ -148,6 +172,7 @@ const Row yarrok_applications_part2_services_rows[] = {
 }  // namespace
 
 struct Namespace ConfigurationManager_namespaces[std::size(configuration_manager_rows) + 1];
+struct Namespace ManufacturersManager_namespaces[std::size(manufacturers_manager_rows) + 1];
 struct Namespace YarrokApplicationsServices_namespaces[std::size(yarrok_applications_services_rows) + 1];
 struct Namespace YarrokApplicationsManufacturerServices_namespaces
     [std::size(yarrok_applications_manufacturer_services_rows) + 1];
@@ -179,6 +204,8 @@ constexpr Service service(int service_id, const char *name, Gateway gateway, con
 const Service services[] = {
     service(0, "ConfigurationManager", Gateway::Legacy, configuration_manager_rows,
             ConfigurationManager_namespaces),
+    service(1, "ManufacturersManager", Gateway::Legacy, manufacturers_manager_rows,
+            ManufacturersManager_namespaces),
     service(7, "YarrokApplicationsServices", Gateway::Gateway2, yarrok_applications_services_rows,
             YarrokApplicationsServices_namespaces),
     service(8, "YarrokApplicationsManufacturerServices", Gateway::Gateway2,

@@ -9,7 +9,7 @@ constexpr ZelCallSide none{-1, nullptr};
 
 const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
     {ConfigurationManager_namespaces, "QZMConfigurationManager"},
-    {nullptr, "ManufacturersManager"},
+    {ManufacturersManager_namespaces, "ManufacturersManager"},
     {nullptr, "PartsManager"},
     {nullptr, "GraphicsPackagesManager"},
     {nullptr, "ExtendedPartsManager"},
@@ -27,7 +27,7 @@ const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
 const ZelCallRow soap_call_table[ZEL_CALL_COUNT] = {
     {0, {0, zel_soap_ConfigurationManager_getVersion}, {7, zel_soap_YarrokApplicationsServices_getVersion}},  // getVersion
     {1, {0, zel_soap_ConfigurationManager_getUsageDescription}, none},  // getUsageDescription
-    {2, {1, nullptr}, {8, zel_soap_YarrokApplicationsManufacturerServices_getAllManufacturersAsShortString}},  // getAllManufacturersAsShortString
+    {2, {1, zel_soap_ManufacturersManager_getAllManufacturersAsShortString}, {8, zel_soap_YarrokApplicationsManufacturerServices_getAllManufacturersAsShortString}},  // getAllManufacturersAsShortString
     {3, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_checkStatus}},  // checkStatus
     {4, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_getPartsForPartsStatus}},  // getPartsForPartsStatus
     {5, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_getPartMetaData}},  // getPartMetaData
