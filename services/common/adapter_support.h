@@ -88,6 +88,23 @@ void copy_texts(const Response &response, ZelSoapCall &call)
     call.has_return = !call.return_texts.empty();
 }
 
+// Repeated boolean result, in reply order.
+template <class Response>
+void copy_flags(const Response &response, ZelSoapCall &call)
+{
+    if (response.return_ != nullptr && response.__sizereturn_ > 0)
+        call.return_flags.assign(response.return_, response.return_ + response.__sizereturn_);
+    call.has_return = !call.return_flags.empty();
+}
+
+// Optional boolean result: false when the reply had no return element.
+template <class Response>
+void copy_flag(const Response &response, ZelSoapCall &call)
+{
+    call.has_return = response.return_ != nullptr;
+    call.return_flag = call.has_return && *response.return_;
+}
+
 // base64Binary result: data and size of the return element, an empty value
 // as null data of size 0; nothing when the reply had no return element.
 template <class Response>
