@@ -329,8 +329,9 @@ TEST_F(UploadAliases, EachAllocationFailingInTurn)
         [&] {
             char ok = 1;
             const int status = zel__wsa_upload_local_aliases(&list, &ok);
-            if (status != 0)
+            if (status != 0) {
                 EXPECT_EQ(ok, 0);
+            }
             return status == 0 && ok == 1 ? 0 : (status ? status : -1);
         });
 }

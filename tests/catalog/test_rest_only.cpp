@@ -233,8 +233,9 @@ TEST_F(RestOnly, EachAllocationFailingInTurn)
                             [&] {
                                 char *url = nullptr;
                                 const int status = zel__wsa_content_creation_credit_status(&url);
-                                if (status != 0)
+                                if (status != 0) {
                                     EXPECT_EQ(url, nullptr);
+                                }
                                 const bool got = url != nullptr;
                                 PFM_FREE(url);
                                 return status == 0 && !got ? -1 : status;
