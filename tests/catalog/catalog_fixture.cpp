@@ -69,6 +69,13 @@ void CatalogTest::init_direct(const std::string &version_text)
     ASSERT_EQ(zel__wsa_kdr_offline(), 0) << "TLS set-up";
 }
 
+void CatalogTest::handshake()
+{
+    char *version = nullptr;
+    ASSERT_EQ(zel__wsa_get_version(&version), 0);
+    PFM_FREE(version);
+}
+
 void CatalogTest::script(const std::string &json) { ASSERT_TRUE(fake_->script(json)) << json; }
 
 void CatalogTest::rest_reply(const std::string &path, int status, const std::string &body,

@@ -24,6 +24,9 @@ protected:
     void init_normal(const std::string &version_text = "5.2.0-KDR-build-2.1");
     void init_direct(const std::string &version_text = "5.2.0-KDR-build-2.1");
 
+    // Runs the handshake now (its allocations then stay out of later counts).
+    void handshake();
+
     // Scripts one reply (script JSON as fake_kdr.py takes it).
     void script(const std::string &json);
     // The next `times` requests under path get status and body.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalog_fixture.h"
+#include "stdsoap2.h"
 
 namespace {
 
@@ -334,4 +335,201 @@ TEST_F(UploadAliases, EachAllocationFailingInTurn)
             }
             return status == 0 && ok == 1 ? 0 : (status ? status : -1);
         });
+}
+
+// ---- the legacy services of the normal mode ----
+
+namespace {
+constexpr const char *kAliasListOp = "getAllManufacturersAliasAsShortString";
+constexpr const char *kNoAliasFault =
+    "com.kulva.kdr.dao.exceptions.manufacturers."
+    "ManufacturerAliasNameCustomerNoSuchEntityException: no aliases";
+const std::string kDemoPlaceholder = "8E9BBB0F35BE4F948DA9FF8BFB306709|Demo|CSTM-VNDR|CSTM-VNDR";
+const std::string kEmptyPlaceholder = "8E9BBB0F35BE4F948DA9FF8BFB306709||CSTM-VNDR|CSTM-VNDR";
+
+// Positions of the texts in body, in order; npos where one is missing.
+bool appear_in_order(const std::string &body, const std::vector<std::string> &texts)
+{
+    size_t at = 0;
+    for (const std::string &t : texts) {
+        at = body.find(t, at);
+        if (at == std::string::npos)
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+TEST_F(Manufacturers, NormalModeListsThroughTheLegacyService)
+{
+    init_normal();
+    soap_texts(kManufacturersOp, R"(["ACME|A1", "Maker Inc|MK"])");
+    StringList list;
+    ASSERT_EQ(zel__wsa_get_all_manufacturers(&list.items, &list.count), 0);
+    EXPECT_EQ(list.texts(), (std::vector<std::string>{"ACME|A1", "Maker Inc|MK"}));
+    const auto calls = calls_of(kManufacturersOp);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].path, "/gateway/services/ManufacturersManager");
+}
+
+TEST_F(Aliases, ListWithThePlaceholder)
+{
+    init_normal();
+    handshake();
+    struct Case {
+        const char *name;
+        const char *customer;
+        std::vector<std::string> reply;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"placeholder", "Demo", {kDemoPlaceholder}, {}},
+        {"placeholder and |", "Demo", {kDemoPlaceholder + "|"}, {}},
+        {"placeholder among others", "Demo", {kDemoPlaceholder, "Alias|MK"},
+         {kDemoPlaceholder, "Alias|MK"}},
+        {"one alias", "Demo", {"Alias|MK"}, {"Alias|MK"}},
+        {"no customer, its placeholder", nullptr, {kEmptyPlaceholder}, {}},
+        {"no customer, another's placeholder", nullptr, {kDemoPlaceholder}, {kDemoPlaceholder}},
+        {"empty reply", "Demo", {}, {}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(fake().reset());
+        std::string json = "[";
+        for (const std::string &r : c.reply)
+            json += (json.size() > 1 ? "," : "") + fake_kdr::json_quote(r);
+        soap_texts(kAliasListOp, json + "]");
+        StringList list;
+        ASSERT_EQ(zel__wsa_get_all_manufacturer_aliases(c.customer, &list.items, &list.count), 0)
+            << c.name;
+        EXPECT_EQ(list.texts(), c.expected) << c.name;
+        if (c.expected.empty()) {
+            EXPECT_EQ(list.items, nullptr) << c.name;
+            EXPECT_EQ(list.count, 0) << c.name;
+        }
+        const auto calls = calls_of(kAliasListOp);
+        ASSERT_EQ(calls.size(), 1u) << c.name;
+        EXPECT_EQ(calls[0].path, "/gateway/services/ManufacturerAliasesManager");
+        // the customer goes as param1, left out without one
+        EXPECT_EQ(calls[0].body.find(":param1>Demo<") != std::string::npos, c.customer != nullptr)
+            << calls[0].body;
+        if (!c.customer) {
+            EXPECT_EQ(calls[0].body.find(":param1"), std::string::npos) << calls[0].body;
+        }
+    }
+}
+
+TEST_F(Aliases, UnknownCustomerIsNoAliasesOnlyWithACustomer)
+{
+    init_normal();
+    for (const char *customer : {"Demo", "", static_cast<const char *>(nullptr)}) {
+        soap_fault(kAliasListOp, kNoAliasFault);
+        StringList list;
+        const int status = zel__wsa_get_all_manufacturer_aliases(customer, &list.items, &list.count);
+        EXPECT_EQ(status, customer && *customer ? 0 : 296018) << (customer ? customer : "(null)");
+        EXPECT_EQ(list.items, nullptr);
+        EXPECT_EQ(list.count, 0);
+
+        soap_fault("checkExistence", kNoAliasFault);
+        char exists[2] = {1, 1};
+        EXPECT_EQ(zel__wsa_check_manufacturer_aliases(customer, names, codes, 2, exists),
+                  customer && *customer ? 0 : 296018);
+        EXPECT_EQ(exists[0] + exists[1], 0);
+    }
+    // this server exception never writes the report
+    EXPECT_TRUE(read_file(dir.file("comm.kdr")).empty());
+}
+
+TEST_F(Aliases, AddUpdateRemoveSendTheNonEmptyEntriesInOrder)
+{
+    init_normal();
+    handshake();
+    char g[] = "Gamma", g3[] = "G3", empty[] = "";
+    char *three_names[] = {n0, n1, g};
+    char *three_codes[] = {c0, empty, g3};
+    struct Case {
+        const char *op;
+        int (*run)(const char *, char **, char **, int);
+    } cases[] = {
+        {"addQZMManufacturersAlias", zel__wsa_add_manufacturer_aliases},
+        {"updateQZMManufacturersAlias", zel__wsa_update_manufacturer_aliases},
+        {"removeQZMManufacturersAlias", zel__wsa_remove_manufacturer_aliases},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(fake().reset());
+        soap_texts(c.op, R"(["done"])");
+        ASSERT_EQ(c.run("Demo", three_names, three_codes, 3), 0) << c.op;
+        const auto calls = calls_of(c.op);
+        ASSERT_EQ(calls.size(), 1u) << c.op;
+        const std::string &body = calls[0].body;
+        EXPECT_TRUE(appear_in_order(body, {"Demo", "A1", "Alpha", "Demo", "G3", "Gamma"})) << body;
+        EXPECT_EQ(body.find("Beta"), std::string::npos) << body;
+        EXPECT_EQ(body.find(":guid"), std::string::npos) << body;
+        // a failure is passed up
+        soap_fault(c.op, "com.kulva.kdr.dao.exceptions.manufacturers."
+                         "ManufacturerMcodeNoSuchEntityException: G3");
+        EXPECT_EQ(c.run("Demo", three_names, three_codes, 3), 296017) << c.op;
+    }
+}
+
+TEST_F(Aliases, CheckExistence)
+{
+    init_normal();
+    soap_texts("checkExistence", R"(["true", "false"])");
+    char exists[2] = {0, 1};
+    ASSERT_EQ(zel__wsa_check_manufacturer_aliases("Demo", names, codes, 2, exists), 0);
+    EXPECT_EQ(exists[0], 1);
+    EXPECT_EQ(exists[1], 0);
+    const auto calls = calls_of("checkExistence");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(appear_in_order(calls[0].body, {"A1", "Alpha", "B2", "Beta"})) << calls[0].body;
+
+    // a count that does not match: 296001, nothing marked, the call ended
+    for (const char *reply : {R"(["true", "true", "true"])", R"(["true"])"}) {
+        soap_texts("checkExistence", reply);
+        exists[0] = exists[1] = 1;
+        EXPECT_EQ(zel__wsa_check_manufacturer_aliases("Demo", names, codes, 2, exists), 296001);
+        EXPECT_EQ(exists[0] + exists[1], 0);
+        EXPECT_EQ(soap_descriptor.alist, nullptr) << "soap_end ran";
+    }
+    soap_texts("checkExistence", R"(["false", "true"])");
+    ASSERT_EQ(zel__wsa_check_manufacturer_aliases("Demo", names, codes, 2, exists), 0);
+    EXPECT_EQ(exists[1], 1);
+}
+
+TEST_F(Aliases, EachAllocationFailingInTurn)
+{
+    init_normal();
+    char *version = nullptr;
+    ASSERT_EQ(zel__wsa_get_version(&version), 0);
+    PFM_FREE(version);
+    each_allocation_failing(
+        [&] {
+            zel__wsa_set_kdr_flags(1, 0, 0);
+            soap_texts(kAliasListOp, R"(["Alias|MK", "Other|OT"])");
+        },
+        [&] {
+            StringList list;
+            const int status = zel__wsa_get_all_manufacturer_aliases("Demo", &list.items,
+                                                                     &list.count);
+            if (status != 0) {
+                EXPECT_EQ(list.items, nullptr);
+                EXPECT_EQ(list.count, 0);
+            }
+            return status == 0 && list.count != 2 ? -1 : status;
+        });
+    each_allocation_failing(
+        [&] {
+            zel__wsa_set_kdr_flags(1, 0, 0);
+            soap_texts("checkExistence", R"(["true", "true"])");
+        },
+        [&] {
+            char exists[2] = {0, 0};
+            const int status = zel__wsa_check_manufacturer_aliases("Demo", names, codes, 2, exists);
+            return status == 0 && exists[0] + exists[1] != 2 ? -1 : status;
+        });
+    each_allocation_failing(
+        [&] {
+            zel__wsa_set_kdr_flags(1, 0, 0);
+            soap_texts("addQZMManufacturersAlias", R"(["done"])");
+        },
+        [&] { return zel__wsa_add_manufacturer_aliases("Demo", names, codes, 2); });
 }
