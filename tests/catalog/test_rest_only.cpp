@@ -301,3 +301,89 @@ TEST(RestHostBeforeHandshake, DirectModeUsesTheFirstHostOfTheList)
     }
     clear_settings();
 }
+
+// ---- temporary part from a package: the guid is looked up by name ----
+
+namespace {
+class TemporaryByPackage : public CatalogTest {
+protected:
+    // findPackageNames answers a package document with that guid ("" for none).
+    void package_reply(const std::string &guid)
+    {
+        const std::string doc =
+            guid.empty() ? "<packages/>"
+                         : "<packages><package name=\"SO8\" guid=\"" + guid + "\"/></packages>";
+        soap_document("findPackageNames", gzip(doc));
+    }
+};
+}  // namespace
+
+TEST_F(TemporaryByPackage, TheGuidOfTheNamedPackageGoesToTheService)
+{
+    init_direct();
+    const std::string guid(32, 'a');
+    package_reply(guid);
+    rest_reply(kByPackagePath, 200, "true");
+    char ok = 0;
+    ASSERT_EQ(zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok), 0);
+    EXPECT_EQ(ok, 1);
+    const auto finds = calls_of("findPackageNames");
+    ASSERT_EQ(finds.size(), 1u);
+    const auto sent = requests_to(kByPackagePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("\"graphicsPackageGuid\":\"" + guid + "\""), std::string::npos)
+        << sent[0].body;
+    EXPECT_NE(sent[0].body.find("\"mpn\":\"74HC00X\""), std::string::npos) << sent[0].body;
+
+    // a guid of 64 characters is held whole
+    const std::string wide(64, 'b');
+    package_reply(wide);
+    rest_reply(kByPackagePath, 200, "true");
+    ASSERT_EQ(zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok), 0);
+    EXPECT_NE(requests_to(kByPackagePath).back().body.find("\"" + wide + "\""),
+              std::string::npos);
+}
+
+TEST_F(TemporaryByPackage, NoSuchPackageSendsNothing)
+{
+    init_direct();
+    struct Case {
+        const char *name;
+        std::string guid;
+    } cases[] = {
+        {"no package", ""},
+        {"a guid longer than 64 characters", std::string(65, 'c')},
+    };
+    for (const Case &c : cases) {
+        package_reply(c.guid);
+        char ok = 1;
+        EXPECT_EQ(zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO99", &ok), 296007)
+            << c.name;
+        EXPECT_EQ(ok, 0) << c.name;
+    }
+    // the lookup's own failure is passed up
+    soap_fault("findPackageNames",
+               "com.kulva.kdr.domain.model.graphics.exception.InvalidGraphicsPackageNameException: "
+               "SO 99");
+    char ok = 1;
+    EXPECT_EQ(zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO 99", &ok), 296011);
+    EXPECT_EQ(ok, 0);
+    EXPECT_TRUE(requests_to(kByPackagePath).empty());
+}
+
+TEST_F(TemporaryByPackage, EachAllocationFailingInTurn)
+{
+    init_direct();
+    handshake();
+    each_allocation_failing(
+        [&] {
+            zel__wsa_set_kdr_flags(1, 0, 0);
+            package_reply(std::string(32, 'a'));
+            rest_reply(kByPackagePath, 200, "true");
+        },
+        [&] {
+            char ok = 0;
+            const int status = zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok);
+            return status == 0 && ok != 1 ? -1 : status;
+        });
+}
