@@ -157,6 +157,22 @@ int zel_soap_PartsManager_findParts(struct soap *context, const char *endpoint,
 int zel_soap_PartsManager_addTemporaryParts(struct soap *context, const char *endpoint,
                                             const char *action, ZelSoapCall &call);
 
+// Legacy graphics-packages service (SOAP 1.2): the same parameters as the
+// gateway2 package service's adapters of the same call ids.
+// Call id 8: one param1 per entry of strings, in order (null entries left out).
+int zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName(struct soap *context,
+                                                               const char *endpoint,
+                                                               const char *action,
+                                                               ZelSoapCall &call);
+// Call id 10: param1 strings[0].
+int zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData(struct soap *context,
+                                                                const char *endpoint,
+                                                                const char *action,
+                                                                ZelSoapCall &call);
+// Call id 11: param1 payload; the element has no further parameter.
+int zel_soap_GraphicsPackagesManager_findPackageNames(struct soap *context, const char *endpoint,
+                                                      const char *action, ZelSoapCall &call);
+
 // Installs the library's transport rules on a context (once; later calls do
 // nothing): no Accept-Encoding header, and no reuse of a kept-alive
 // connection that holds unread input. Every adapter calls it before its stub.
@@ -176,6 +192,7 @@ extern struct Namespace YarrokApplicationsPart2Services_namespaces[];
 extern struct Namespace ExtendedPartsManager_namespaces[];
 extern struct Namespace ContentCreationManager_namespaces[];
 extern struct Namespace ManufacturerAliasesManager_namespaces[];
+extern struct Namespace GraphicsPackagesManager_namespaces[];
 
 // Reads the namespace settings from the environment (KDR_SCHEMA_NS_ROOT,
 // KDR_GATEWAY2_NS_HOST, KDR_LEGACY_NS_HOST) and builds the URIs of every

@@ -11,7 +11,7 @@ const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
     {ConfigurationManager_namespaces, "QZMConfigurationManager"},
     {ManufacturersManager_namespaces, "ManufacturersManager"},
     {PartsManager_namespaces, "PartsManager"},
-    {nullptr, "GraphicsPackagesManager"},
+    {GraphicsPackagesManager_namespaces, "GraphicsPackagesManager"},
     {ExtendedPartsManager_namespaces, "ExtendedPartsManager"},
     {ContentCreationManager_namespaces, "ContentCreationManager"},
     {ManufacturerAliasesManager_namespaces, "ManufacturerAliasesManager"},
@@ -34,10 +34,10 @@ const ZelCallRow soap_call_table[ZEL_CALL_COUNT] = {
     {6, {2, zel_soap_PartsManager_findParts}, {9, zel_soap_YarrokApplicationsPartServices_findParts}},  // findParts
     {7, {2, zel_soap_PartsManager_addTemporaryParts}, none},  // addTemporaryParts
     {22, none, {11, zel_soap_YarrokApplicationsPart2Services_bomValidation}},  // bomValidation
-    {8, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackagesByName}},  // getGraphicsPackagesByName
+    {8, {3, zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackagesByName}},  // getGraphicsPackagesByName
     {9, none, {11, zel_soap_YarrokApplicationsPart2Services_getPackagesAsXML}},  // getPackagesAsXML
-    {10, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackageMetaData}},  // getGraphicsPackageMetaData
-    {11, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_findPackageNames}},  // findPackageNames
+    {10, {3, zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackageMetaData}},  // getGraphicsPackageMetaData
+    {11, {3, zel_soap_GraphicsPackagesManager_findPackageNames}, {10, zel_soap_YarrokApplicationsPackageServices_findPackageNames}},  // findPackageNames
     {12, {4, zel_soap_ExtendedPartsManager_searchPart}, {9, zel_soap_YarrokApplicationsPartServices_searchPart}},  // searchPart
     {13, {4, zel_soap_ExtendedPartsManager_searchPartWithConstraints}, {9, zel_soap_YarrokApplicationsPartServices_searchPartWithConstraints}},  // searchPartWithConstraints
     {14, {4, zel_soap_ExtendedPartsManager_addTemporaryParts}, none},  // addTemporaryParts (extended)

@@ -39,6 +39,11 @@ struct Param {
     const Operation *operation;
 };
 
+void PrintTo(const Param &p, std::ostream *os)
+{
+    *os << (p.mode == Mode::direct ? "direct " : "normal ") << p.operation->op;
+}
+
 bool has_client(const Param &p)
 {
     for (const ZelCallRow &row : soap_call_table)
@@ -173,7 +178,6 @@ TEST_P(FindOperation, RepliesWithoutAResult)
         const int st = op().find(&f, 1, &resp.text);
         EXPECT_EQ(st == 0, c.ok) << st;
         EXPECT_EQ(resp.text, nullptr);
-        zel__wsa_set_kdr_flags(1, 0, 0);
     }
 }
 
@@ -263,7 +267,6 @@ TEST_P(FindOperation, AFaultOnAKeptAliveConnectionDoesNotPoisonTheNext)
         ops::Result resp;
         statuses.push_back(op().find(&f, 1, &resp.text));
         EXPECT_EQ(resp.text != nullptr, statuses.back() == 0);
-        zel__wsa_set_kdr_flags(1, 0, 0);
     }
     EXPECT_EQ(statuses.front(), 0);
     EXPECT_EQ(statuses.back(), 0);
@@ -283,7 +286,6 @@ TEST_P(FindOperation, AStalledReplyTimesOut)
     ops::Result resp;
     EXPECT_NE(op().find(&f, 1, &resp.text), 0);
     EXPECT_EQ(resp.text, nullptr);
-    zel__wsa_set_kdr_flags(1, 0, 0);
     EXPECT_EQ(op().find(&f, 1, &resp.text), 0);
     EXPECT_NE(resp.text, nullptr);
 }

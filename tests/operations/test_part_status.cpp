@@ -576,8 +576,6 @@ TEST_P(PartStatus, AFaultOnAKeptAliveConnectionDoesNotPoisonTheNext)
         ops::Result resp;
         statuses.push_back(zel__wsa_check_part_existence(&sr.rqst, &resp.text));
         EXPECT_EQ(resp.text != nullptr, statuses.back() == 0);
-        // a failed call may have put the library offline: the next call finds it back
-        zel__wsa_set_kdr_flags(1, 0, 0);
     }
     EXPECT_EQ(statuses.front(), 0);
     EXPECT_EQ(statuses.back(), 0);
