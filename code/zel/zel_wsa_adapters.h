@@ -87,6 +87,43 @@ int zel_soap_YarrokApplicationsPart2Services_bomValidation(struct soap *context,
                                                            const char *endpoint,
                                                            const char *action, ZelSoapCall &call);
 
+// Legacy parts service (SOAP 1.1), with the field conventions of the
+// gateway2 part service's side of the same call id.
+// Call id 3: param1 {temporary_option} (left out while null), param2 flag1,
+// param3 flag2, param4 locations, param5 mpn_mcodes.
+int zel_soap_PartsManager_checkStatus(struct soap *context, const char *endpoint,
+                                      const char *action, ZelSoapCall &call);
+// Call id 4: param1 payload.
+int zel_soap_PartsManager_getPartsForPartsStatus(struct soap *context, const char *endpoint,
+                                                 const char *action, ZelSoapCall &call);
+// Call id 5: param1 strings[0].
+int zel_soap_PartsManager_getPartMetaData(struct soap *context, const char *endpoint,
+                                          const char *action, ZelSoapCall &call);
+// Call id 6: param1 payload; the operation has no further parameter.
+int zel_soap_PartsManager_findParts(struct soap *context, const char *endpoint,
+                                    const char *action, ZelSoapCall &call);
+// Call id 7: one param1 PartPackage per entry of part_packages, in order
+// (mpnMcode and partGuid left out while null). Answers a text: return_text
+// (null when the reply had no return element), has_return.
+int zel_soap_PartsManager_addTemporaryParts(struct soap *context, const char *endpoint,
+                                            const char *action, ZelSoapCall &call);
+
+// Legacy graphics-packages service (SOAP 1.2): the same parameters as the
+// gateway2 package service's adapters of the same call ids.
+// Call id 8: one param1 per entry of strings, in order (null entries left out).
+int zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName(struct soap *context,
+                                                               const char *endpoint,
+                                                               const char *action,
+                                                               ZelSoapCall &call);
+// Call id 10: param1 strings[0].
+int zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData(struct soap *context,
+                                                                const char *endpoint,
+                                                                const char *action,
+                                                                ZelSoapCall &call);
+// Call id 11: param1 payload; the element has no further parameter.
+int zel_soap_GraphicsPackagesManager_findPackageNames(struct soap *context, const char *endpoint,
+                                                      const char *action, ZelSoapCall &call);
+
 // Legacy extended-parts service (SOAP 1.2), answering a base64Binary
 // document as above.
 // Call id 12: param1 strings[0] (part number), param2 strings[1]
@@ -136,42 +173,6 @@ int zel_soap_ManufacturerAliasesManager_removeQZMManufacturersAlias(struct soap 
 // one per returned item in reply order.
 int zel_soap_ManufacturerAliasesManager_checkExistence(struct soap *context, const char *endpoint,
                                                        const char *action, ZelSoapCall &call);
-// Legacy parts service (SOAP 1.1), with the field conventions of the
-// gateway2 part service's side of the same call id.
-// Call id 3: param1 {temporary_option} (left out while null), param2 flag1,
-// param3 flag2, param4 locations, param5 mpn_mcodes.
-int zel_soap_PartsManager_checkStatus(struct soap *context, const char *endpoint,
-                                      const char *action, ZelSoapCall &call);
-// Call id 4: param1 payload.
-int zel_soap_PartsManager_getPartsForPartsStatus(struct soap *context, const char *endpoint,
-                                                 const char *action, ZelSoapCall &call);
-// Call id 5: param1 strings[0].
-int zel_soap_PartsManager_getPartMetaData(struct soap *context, const char *endpoint,
-                                          const char *action, ZelSoapCall &call);
-// Call id 6: param1 payload; the operation has no further parameter.
-int zel_soap_PartsManager_findParts(struct soap *context, const char *endpoint,
-                                    const char *action, ZelSoapCall &call);
-// Call id 7: one param1 PartPackage per entry of part_packages, in order
-// (mpnMcode and partGuid left out while null). Answers a text: return_text
-// (null when the reply had no return element), has_return.
-int zel_soap_PartsManager_addTemporaryParts(struct soap *context, const char *endpoint,
-                                            const char *action, ZelSoapCall &call);
-
-// Legacy graphics-packages service (SOAP 1.2): the same parameters as the
-// gateway2 package service's adapters of the same call ids.
-// Call id 8: one param1 per entry of strings, in order (null entries left out).
-int zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName(struct soap *context,
-                                                               const char *endpoint,
-                                                               const char *action,
-                                                               ZelSoapCall &call);
-// Call id 10: param1 strings[0].
-int zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData(struct soap *context,
-                                                                const char *endpoint,
-                                                                const char *action,
-                                                                ZelSoapCall &call);
-// Call id 11: param1 payload; the element has no further parameter.
-int zel_soap_GraphicsPackagesManager_findPackageNames(struct soap *context, const char *endpoint,
-                                                      const char *action, ZelSoapCall &call);
 
 // Installs the library's transport rules on a context (once; later calls do
 // nothing): no Accept-Encoding header, and no reuse of a kept-alive
@@ -189,10 +190,10 @@ extern struct Namespace YarrokApplicationsManufacturerServices_namespaces[];
 extern struct Namespace YarrokApplicationsPartServices_namespaces[];
 extern struct Namespace YarrokApplicationsPackageServices_namespaces[];
 extern struct Namespace YarrokApplicationsPart2Services_namespaces[];
+extern struct Namespace GraphicsPackagesManager_namespaces[];
 extern struct Namespace ExtendedPartsManager_namespaces[];
 extern struct Namespace ContentCreationManager_namespaces[];
 extern struct Namespace ManufacturerAliasesManager_namespaces[];
-extern struct Namespace GraphicsPackagesManager_namespaces[];
 
 // Reads the namespace settings from the environment (KDR_SCHEMA_NS_ROOT,
 // KDR_GATEWAY2_NS_HOST, KDR_LEGACY_NS_HOST) and builds the URIs of every

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ops_support.h"
+#include "filters.h"
 #include "pfm_test.h"
 #include "zel_wsa_internal.h"
 
@@ -50,20 +51,6 @@ bool has_client(const Param &p)
         if (row.call_id == p.operation->call_id)
             return (p.mode == Mode::direct ? row.gateway2.stub : row.legacy.stub) != nullptr;
     return false;
-}
-
-PartFilter filter(int category, const char *name, const char *value, int predicate,
-                  int val_num = 1, const char *value2 = "")
-{
-    PartFilter f;
-    std::memset(&f, 0, sizeof f);
-    f.category = category;
-    std::strncpy(f.name, name, sizeof f.name - 1);
-    std::strncpy(f.value, value, sizeof f.value - 1);
-    std::strncpy(f.value2, value2, sizeof f.value2 - 1);
-    f.val_num = val_num;
-    f.predicate = predicate;
-    return f;
 }
 
 std::string document_of(const std::vector<PartFilter> &filters)

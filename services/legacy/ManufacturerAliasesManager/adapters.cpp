@@ -14,6 +14,13 @@ using Descriptor = ManufacturerAliasesManager4__RequestDescriptor;
 using Details = ManufacturerAliasesManager9__ClientDetails;
 using Alias = ManufacturerAliasesManager5__QZMManufacturerAlias;
 
+// The flags of one alias record: each record has its own, so the message
+// never shares a value between members.
+struct AliasFlags {
+    bool kulva = false;
+    bool editable = false;
+};
+
 // Calls a stub whose param1 is the call's aliases as records: no guid,
 // kulva and editable false, customerId, manufacturerMcode and name from the
 // call. The records are built inside the call, so that running out of memory
@@ -23,16 +30,17 @@ int call_with_aliases(int (*stub)(struct soap *, const char *, const char *, Req
                       void (*copy)(const Response &, ZelSoapCall &), struct soap *context,
                       const char *endpoint, const char *action, ZelSoapCall &c)
 {
-    bool no = false;
     std::vector<Alias> records;
+    std::vector<AliasFlags> flags;
     auto fill = [&](Request &request) {
         records.resize(c.aliases.size());
+        flags.resize(c.aliases.size());
         for (std::size_t i = 0; i < c.aliases.size(); ++i) {
             Alias &r = records[i];
             r.guid = nullptr;
-            r.kulva = &no;
+            r.kulva = &flags[i].kulva;
             r.customerId = zel_adapter::text(c.aliases[i].customerId);
-            r.editable = &no;
+            r.editable = &flags[i].editable;
             r.manufacturerMcode = zel_adapter::text(c.aliases[i].manufacturerMcode);
             r.name = zel_adapter::text(c.aliases[i].name);
         }
