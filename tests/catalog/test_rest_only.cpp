@@ -344,6 +344,25 @@ TEST_F(TemporaryByPackage, TheGuidOfTheNamedPackageGoesToTheService)
               std::string::npos);
 }
 
+TEST_F(TemporaryByPackage, NormalModeLooksTheGuidUpThroughTheLegacyService)
+{
+    init_normal();
+    package_reply(std::string(32, 'd'));
+    rest_reply(kByPackagePath, 200, "true");
+    char ok = 0;
+    ASSERT_EQ(zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok), 0);
+    EXPECT_EQ(ok, 1);
+    const auto finds = calls_of("findPackageNames");
+    ASSERT_EQ(finds.size(), 1u);
+    EXPECT_EQ(finds[0].path, "/gateway/services/GraphicsPackagesManager");
+    const auto sent = requests_to(kByPackagePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find(std::string(32, 'd')), std::string::npos) << sent[0].body;
+    package_reply("");
+    EXPECT_EQ(zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO99", &ok), 296007);
+    EXPECT_EQ(requests_to(kByPackagePath).size(), 1u);
+}
+
 TEST_F(TemporaryByPackage, NoSuchPackageSendsNothing)
 {
     init_direct();
