@@ -147,9 +147,7 @@ TEST_F(BomCpn, BomEachAllocationFailingInTurn)
         SCOPED_TRACE(direct ? "direct" : "normal");
         ASSERT_TRUE(fake().reset());
         direct ? init_direct() : init_normal();
-        char *version = nullptr;
-        ASSERT_EQ(zel__wsa_get_version(&version), 0);
-        PFM_FREE(version);
+        handshake();
         each_allocation_failing(
             [&] {
                 zel__wsa_set_kdr_flags(1, 0, 0);
@@ -283,9 +281,7 @@ TEST_F(BomCpn, CpnInUseInEveryState)
 TEST_F(BomCpn, CpnInUseEachAllocationFailingInTurn)
 {
     init_normal();
-    char *version = nullptr;
-    ASSERT_EQ(zel__wsa_get_version(&version), 0);
-    PFM_FREE(version);
+    handshake();
     each_allocation_failing(
         [&] {
             zel__wsa_set_kdr_flags(1, 0, 0);

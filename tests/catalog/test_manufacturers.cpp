@@ -31,9 +31,7 @@ class Manufacturers : public CatalogTest {};
 TEST_F(Manufacturers, ListIsCopiedIntoHostStrings)
 {
     init_direct();
-    char *version = nullptr;
-    ASSERT_EQ(zel__wsa_get_version(&version), 0);  // the handshake's own allocations
-    PFM_FREE(version);
+    handshake();
     soap_texts(kManufacturersOp, R"(["ACME|A1", "Maker Inc|MK", ""])");
     StringList list;
     // an array the output already holds is released, not its strings
@@ -117,9 +115,7 @@ TEST_F(Manufacturers, FailedOrDroppedCallsLeaveTheListEmptyAndTheNextCallWorks)
 TEST_F(Manufacturers, EachAllocationFailingInTurn)
 {
     init_direct();
-    char *version = nullptr;
-    ASSERT_EQ(zel__wsa_get_version(&version), 0);  // handshake done once
-    PFM_FREE(version);
+    handshake();
     bool saw_half_copy = false;
     each_allocation_failing(
         [&] {
@@ -322,9 +318,7 @@ TEST_F(UploadAliases, SentToACurrentServerOnly)
 TEST_F(UploadAliases, EachAllocationFailingInTurn)
 {
     init_normal();
-    char *version = nullptr;
-    ASSERT_EQ(zel__wsa_get_version(&version), 0);
-    PFM_FREE(version);
+    handshake();
     each_allocation_failing(
         [&] { rest_reply("/kdrservices/rest/manufacturers/aliases", 200, "true"); },
         [&] {
@@ -498,9 +492,7 @@ TEST_F(Aliases, CheckExistence)
 TEST_F(Aliases, EachAllocationFailingInTurn)
 {
     init_normal();
-    char *version = nullptr;
-    ASSERT_EQ(zel__wsa_get_version(&version), 0);
-    PFM_FREE(version);
+    handshake();
     each_allocation_failing(
         [&] {
             zel__wsa_set_kdr_flags(1, 0, 0);
