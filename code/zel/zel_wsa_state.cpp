@@ -191,24 +191,6 @@ void setup_tls()
     }
 }
 
-// Direct mode before the first handshake: the host text may still be a
-// ";"-separated list of "host[:port]"; REST goes to the first entry, as the
-// handshake's first probe does (port 443 when none is given).
-void rest_host_before_handshake(std::string &host, int &port)
-{
-    if (!zel_flags.direct_connection || host.find_first_of(";:") == std::string::npos)
-        return;
-    host = host.substr(0, host.find(';'));
-    const std::string::size_type colon = host.find(':');
-    if (colon == std::string::npos)
-        return;
-    long value = 0;
-    port = 443;
-    if (colon + 1 < host.size() && leading_int(host.c_str() + colon + 1, value))
-        port = static_cast<int>(value);
-    host.erase(colon);
-}
-
 // Everything init sets up after the flags; on failure the caller releases.
 int init_body(bool quintar)
 {
@@ -299,6 +281,24 @@ void copy_field(char (&dst)[ZEL_DESC_TEXT], const char *src)
     if (std::strlen(s) > desc_len)
         zel_wsa_internal_failure("strlen(text) <= 512", __FILE__, __LINE__);
     pfm__str_ncpy(dst, s, desc_len);
+}
+
+// Direct mode before the first handshake: the host text may still be a
+// ";"-separated list of "host[:port]"; REST goes to the first entry, as the
+// handshake's first probe does (port 443 when none is given).
+void rest_host_before_handshake(std::string &host, int &port)
+{
+    if (!zel_flags.direct_connection || host.find_first_of(";:") == std::string::npos)
+        return;
+    host = host.substr(0, host.find(';'));
+    const std::string::size_type colon = host.find(':');
+    if (colon == std::string::npos)
+        return;
+    long value = 0;
+    port = 443;
+    if (colon + 1 < host.size() && leading_int(host.c_str() + colon + 1, value))
+        port = static_cast<int>(value);
+    host.erase(colon);
 }
 }  // namespace
 
