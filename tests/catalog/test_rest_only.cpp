@@ -220,6 +220,20 @@ TEST_F(RestOnly, CredentialsReplies)
     EXPECT_TRUE(requests().empty());
 }
 
+TEST_F(RestOnly, StalledReplyTimesOutAndTheNextRequestWorks)
+{
+    set_env("KDR_SERVICE_TIMEOUT", "1");
+    init_normal();
+    script(std::string(R"({"match": {"path": ")") + kRegisteredPath +
+           R"("}, "response": {"delay_ms": 3000, "status": 200, "body": "true"}})");
+    char ok = 1;
+    EXPECT_EQ(zel__wsa_check_credentials(&ok), 293049);
+    EXPECT_EQ(ok, 0);
+    rest_reply(kRegisteredPath, 200, "true");
+    EXPECT_EQ(zel__wsa_check_credentials(&ok), 0);
+    EXPECT_EQ(ok, 1);
+}
+
 TEST_F(RestOnly, EachAllocationFailingInTurn)
 {
     init_normal();
