@@ -14,7 +14,6 @@ fi
 work="$(mktemp -d)"
 fake_pid=""
 cleanup() {
-  [ -n "${ZEL_DEMO_KEEP_LOG:-}" ] && cp "$work/library.log" "$ZEL_DEMO_KEEP_LOG" 2>/dev/null || true
   if [ -n "$fake_pid" ]; then kill "$fake_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
