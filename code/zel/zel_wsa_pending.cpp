@@ -13,22 +13,12 @@
 ZEL_PENDING(int zel__wsa_check_part_existence(PartStatusRequest *, char **))
 ZEL_PENDING(int zel__wsa_get_parts_geometry(PartStatusRequest *, char **))
 ZEL_PENDING(int zel__wsa_get_parts_geometry_for_report(PartStatusRequest *, char **))
-ZEL_PENDING(int zel__wsa_get_part_metadata(char **))
 ZEL_PENDING(int zel__wsa_find_part(PartFilter *, int, char **))
-ZEL_PENDING(int zel__wsa_extend_search_part(const char *, const char *, int, char **))
-ZEL_PENDING(int zel__wsa_extend_search_part_constrains(const char *, const char *, int,
-                                                       PartFilter *, int, char **))
-ZEL_PENDING(int zel__wsa_add_temp_part(const char *, const char *, const char *))
-ZEL_PENDING(int zel__wsa_extend_add_temp_part(const char *, const char *, const char *,
-                                              const char *))
 ZEL_PENDING(int zel__wsa_get_temporary_by_part(const char *, const char *, const char *,
                                                const char *, char *))
 ZEL_PENDING(int zel__wsa_get_temporary_by_package(const char *, const char *, const char *,
                                                   char *))
 
-ZEL_PENDING(int zel__wsa_get_package_by_name(const char *, char **))
-ZEL_PENDING(int zel__wsa_get_pkg_geometry(char **, int, char **))
-ZEL_PENDING(int zel__wsa_get_package_metadata(char **))
 ZEL_PENDING(int zel__wsa_find_package(PartFilter *, int, char **))
 
 ZEL_PENDING(int zel__wsa_get_all_manufacturers(char ***, int *))
