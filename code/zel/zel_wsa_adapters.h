@@ -79,6 +79,27 @@ int zel_soap_YarrokApplicationsPart2Services_bomValidation(struct soap *context,
                                                            const char *endpoint,
                                                            const char *action, ZelSoapCall &call);
 
+// Legacy parts service (SOAP 1.1), with the field conventions of the
+// gateway2 part service's side of the same call id.
+// Call id 3: param1 {temporary_option} (left out while null), param2 flag1,
+// param3 flag2, param4 locations, param5 mpn_mcodes.
+int zel_soap_PartsManager_checkStatus(struct soap *context, const char *endpoint,
+                                      const char *action, ZelSoapCall &call);
+// Call id 4: param1 payload.
+int zel_soap_PartsManager_getPartsForPartsStatus(struct soap *context, const char *endpoint,
+                                                 const char *action, ZelSoapCall &call);
+// Call id 5: param1 strings[0].
+int zel_soap_PartsManager_getPartMetaData(struct soap *context, const char *endpoint,
+                                          const char *action, ZelSoapCall &call);
+// Call id 6: param1 payload; the operation has no further parameter.
+int zel_soap_PartsManager_findParts(struct soap *context, const char *endpoint,
+                                    const char *action, ZelSoapCall &call);
+// Call id 7: one param1 PartPackage per entry of part_packages, in order
+// (mpnMcode and partGuid left out while null). Answers a text: return_text
+// (null when the reply had no return element), has_return.
+int zel_soap_PartsManager_addTemporaryParts(struct soap *context, const char *endpoint,
+                                            const char *action, ZelSoapCall &call);
+
 // Installs the library's transport rules on a context (once; later calls do
 // nothing): no Accept-Encoding header, and no reuse of a kept-alive
 // connection that holds unread input. Every adapter calls it before its stub.
@@ -88,6 +109,7 @@ int zel_soap_transport_setup(struct soap *context);
 // ---- namespace tables ----
 // Filled by zel_wsa_namespaces_init from the deployment settings.
 extern struct Namespace ConfigurationManager_namespaces[];
+extern struct Namespace PartsManager_namespaces[];
 extern struct Namespace YarrokApplicationsServices_namespaces[];
 extern struct Namespace YarrokApplicationsManufacturerServices_namespaces[];
 extern struct Namespace YarrokApplicationsPartServices_namespaces[];

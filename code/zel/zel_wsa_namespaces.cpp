@@ -72,6 +72,34 @@ const Row configuration_manager_rows[] = {
     {"xop", Uri::Fixed, kXop, nullptr},
 };
 
+// A SOAP 1.1 service: it also accepts a SOAP 1.2 envelope in reply.
+const Row parts_manager_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap11Env, kSoapEnvAny},
+    {"SOAP-ENC", Uri::Fixed, kSoap11Enc, kSoapEncAny},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"PartsManager11", Uri::Package, "utils.services.domain", nullptr},
+    {"PartsManager8", Uri::Package, "exceptions.part.services.domain", nullptr},
+    {"PartsManager4", Uri::Package, "vpackages.exceptions.dao", nullptr},
+    {"PartsManager17", Uri::Package, "manufacturers.exceptions.dao", nullptr},
+    {"PartsManager13", Uri::Package, "utils.domain", nullptr},
+    {"PartsManager10", Uri::Package, "location.domain", nullptr},
+    {"PartsManager7", Uri::Package, "attributes.exception.domain.dao.util", nullptr},
+    {"PartsManager5", Uri::Package, "parts.exceptions.dao", nullptr},
+    {"PartsManager14", Uri::Package, "jobs.services.domain", nullptr},
+    {"PartsManager9", Uri::Package, "part.services.domain", nullptr},
+    {"PartsManager2", Uri::Package, "exception.location.domain", nullptr},
+    {"PartsManager3", Uri::Package, "exception.filters.services.domain", nullptr},
+    {"PartsManager12", Uri::Package, "exception.definition.attributes.domain", nullptr},
+    {"PartsManager15", Uri::Package, "exception.domain", nullptr},
+    {"PartsManager16", Uri::Package, "config.domain", nullptr},
+    {"PartsManager6", Uri::Package, "exceptions.dao", nullptr},
+    {"PartsManager18", Uri::Binding11, nullptr, nullptr},
+    {"PartsManager1", Uri::Service, nullptr, nullptr},
+    {"PartsManager19", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
 const Row yarrok_applications_services_rows[] = {
     {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
     {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
@@ -148,6 +176,7 @@ const Row yarrok_applications_part2_services_rows[] = {
 }  // namespace
 
 struct Namespace ConfigurationManager_namespaces[std::size(configuration_manager_rows) + 1];
+struct Namespace PartsManager_namespaces[std::size(parts_manager_rows) + 1];
 struct Namespace YarrokApplicationsServices_namespaces[std::size(yarrok_applications_services_rows) + 1];
 struct Namespace YarrokApplicationsManufacturerServices_namespaces
     [std::size(yarrok_applications_manufacturer_services_rows) + 1];
@@ -179,6 +208,7 @@ constexpr Service service(int service_id, const char *name, Gateway gateway, con
 const Service services[] = {
     service(0, "ConfigurationManager", Gateway::Legacy, configuration_manager_rows,
             ConfigurationManager_namespaces),
+    service(2, "PartsManager", Gateway::Legacy, parts_manager_rows, PartsManager_namespaces),
     service(7, "YarrokApplicationsServices", Gateway::Gateway2, yarrok_applications_services_rows,
             YarrokApplicationsServices_namespaces),
     service(8, "YarrokApplicationsManufacturerServices", Gateway::Gateway2,

@@ -10,16 +10,11 @@
     }
 
 
-ZEL_PENDING(int zel__wsa_check_part_existence(PartStatusRequest *, char **))
-ZEL_PENDING(int zel__wsa_get_parts_geometry(PartStatusRequest *, char **))
-ZEL_PENDING(int zel__wsa_get_parts_geometry_for_report(PartStatusRequest *, char **))
-ZEL_PENDING(int zel__wsa_find_part(PartFilter *, int, char **))
 ZEL_PENDING(int zel__wsa_get_temporary_by_part(const char *, const char *, const char *,
                                                const char *, char *))
 ZEL_PENDING(int zel__wsa_get_temporary_by_package(const char *, const char *, const char *,
                                                   char *))
 
-ZEL_PENDING(int zel__wsa_find_package(PartFilter *, int, char **))
 
 ZEL_PENDING(int zel__wsa_get_all_manufacturers(char ***, int *))
 ZEL_PENDING(int zel__wsa_get_all_manufacturer_aliases(const char *, char ***, int *))

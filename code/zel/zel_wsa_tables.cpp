@@ -10,7 +10,7 @@ constexpr ZelCallSide none{-1, nullptr};
 const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
     {ConfigurationManager_namespaces, "QZMConfigurationManager"},
     {nullptr, "ManufacturersManager"},
-    {nullptr, "PartsManager"},
+    {PartsManager_namespaces, "PartsManager"},
     {nullptr, "GraphicsPackagesManager"},
     {nullptr, "ExtendedPartsManager"},
     {nullptr, "ContentCreationManager"},
@@ -28,11 +28,11 @@ const ZelCallRow soap_call_table[ZEL_CALL_COUNT] = {
     {0, {0, zel_soap_ConfigurationManager_getVersion}, {7, zel_soap_YarrokApplicationsServices_getVersion}},  // getVersion
     {1, {0, zel_soap_ConfigurationManager_getUsageDescription}, none},  // getUsageDescription
     {2, {1, nullptr}, {8, zel_soap_YarrokApplicationsManufacturerServices_getAllManufacturersAsShortString}},  // getAllManufacturersAsShortString
-    {3, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_checkStatus}},  // checkStatus
-    {4, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_getPartsForPartsStatus}},  // getPartsForPartsStatus
-    {5, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_getPartMetaData}},  // getPartMetaData
-    {6, {2, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_findParts}},  // findParts
-    {7, {2, nullptr}, none},             // addTemporaryParts
+    {3, {2, zel_soap_PartsManager_checkStatus}, {9, zel_soap_YarrokApplicationsPartServices_checkStatus}},  // checkStatus
+    {4, {2, zel_soap_PartsManager_getPartsForPartsStatus}, {9, zel_soap_YarrokApplicationsPartServices_getPartsForPartsStatus}},  // getPartsForPartsStatus
+    {5, {2, zel_soap_PartsManager_getPartMetaData}, {9, zel_soap_YarrokApplicationsPartServices_getPartMetaData}},  // getPartMetaData
+    {6, {2, zel_soap_PartsManager_findParts}, {9, zel_soap_YarrokApplicationsPartServices_findParts}},  // findParts
+    {7, {2, zel_soap_PartsManager_addTemporaryParts}, none},  // addTemporaryParts
     {22, none, {11, zel_soap_YarrokApplicationsPart2Services_bomValidation}},  // bomValidation
     {8, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackagesByName}},  // getGraphicsPackagesByName
     {9, none, {11, zel_soap_YarrokApplicationsPart2Services_getPackagesAsXML}},  // getPackagesAsXML

@@ -23,6 +23,9 @@ response (combinable):
   soap_return [texts or null], soap_return_b64 (+ xop), soap_no_return,
   soap_fault {string, code, detail}, soap_version 11|12
   proxy_407                                  CONNECT or absolute-URI requests
+  kdr_document "part_status" | "geometry" | "part_list" | "package_list"
+                                             a realistic gzip document built from
+                                             the request (SOAP return or REST body)
 Without a script: SOAP in the request's version, an empty response element;
 anything else 200 with an empty body.
 
@@ -32,6 +35,7 @@ CONNECT works, any other request is answered 400.
 
 import argparse
 import base64
+import gzip
 import http
 import json
 import select
@@ -61,9 +65,10 @@ MATCH_KEYS = {"path", "op", "method"}
 RESPONSE_KEYS = {"delay_ms", "drop", "drop_after_headers", "status", "body",
                  "body_b64", "headers", "soap_return", "soap_return_b64",
                  "xop", "soap_no_return", "soap_fault", "soap_version",
-                 "proxy_407"}
+                 "proxy_407", "kdr_document"}
 FAULT_KEYS = {"string", "code", "detail"}
 SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault"}
+DOCUMENT_KINDS = {"part_status", "geometry", "part_list", "package_list"}
 
 
 class ClientGone(Exception):
@@ -180,6 +185,8 @@ def validate_script(obj):
             raise ValueError("soap_fault must be an object of strings: string, code, detail")
     if resp.get("soap_version", 11) not in (11, 12):
         raise ValueError("soap_version must be 11 or 12")
+    if "kdr_document" in resp and resp["kdr_document"] not in DOCUMENT_KINDS:
+        raise ValueError("kdr_document must be one of %s" % sorted(DOCUMENT_KINDS))
     if "delay_ms" in resp and not (isinstance(resp["delay_ms"], (int, float)) and resp["delay_ms"] >= 0):
         raise ValueError("delay_ms must be a non-negative number")
     return {"match": match, "times": times, "response": resp}
@@ -356,6 +363,122 @@ def soap_info(method, headers, body):
         cns, _, clocal = child[1:].partition("}")
         return version, clocal, cns
     return version, child, ""
+
+
+# ---------------------------------------------------------------- documents
+# Realistic service documents, gzip-compressed, built from what the request
+# asks for: the part status lists the parts of a checkStatus (or of the
+# status document that getPartsForPartsStatus sends back), the geometry
+# answers those parts or the part keys of a REST body, the part and package
+# lists answer the filters of a find request.
+
+LOCATIONS = {1: "Site", 2: "Corporate", 3: "Kulva"}
+
+
+def local_name(tag):
+    return tag.rpartition("}")[2]
+
+
+def request_xml(req):
+    body = base64.b64decode(req["body_b64"])
+    ctype = header_value(req["headers"], "Content-Type") or ""
+    try:
+        return ET.fromstring(soap_root_part(ctype, body))
+    except ET.ParseError:
+        return None
+
+
+def soap_param(root, name):
+    """Elements of the request's Body child whose local name is name."""
+    if root is None:
+        return []
+    out = []
+    for body in root:
+        if local_name(body.tag) != "Body":
+            continue
+        for op in body:
+            out.extend(e for e in op if local_name(e.tag) == name)
+    return out
+
+
+def gunzipped_param(root, name):
+    for e in soap_param(root, name):
+        try:
+            return gzip.decompress(base64.b64decode(e.text or ""))
+        except (OSError, ValueError, EOFError):
+            return b""
+    return b""
+
+
+def status_keys(req):
+    """(mcode, mpn, location) of every part the request names."""
+    if req["soap_version"]:
+        root = request_xml(req)
+        keys = []
+        for rec in soap_param(root, "param5"):
+            fields = {local_name(e.tag): e.text or "" for e in rec}
+            keys.append((fields.get("mcode", ""), fields.get("mpn", ""), "Site"))
+        if keys or req["op"] != "getPartsForPartsStatus":
+            return keys
+        try:
+            doc = ET.fromstring(gunzipped_param(root, "param1"))
+        except ET.ParseError:
+            return []
+        return [(p.get("mcode", ""), p.get("mpn", ""), p.get("location", ""))
+                for p in doc.iter() if local_name(p.tag) == "part"]
+    try:
+        items = json.loads(base64.b64decode(req["body_b64"]).decode("utf-8"))
+    except (ValueError, UnicodeDecodeError):
+        return []
+    return [(i.get("mcode", ""), i.get("mpn", ""),
+             (i.get("location") or {}).get("location", "")) for i in items
+            if isinstance(i, dict)]
+
+
+def find_filters(req):
+    try:
+        doc = ET.fromstring(gunzipped_param(request_xml(req), "param1"))
+    except ET.ParseError:
+        return []
+    return [f.attrib for f in doc if local_name(f.tag) == "filter"]
+
+
+def document_text(kind, req):
+    head = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+    if kind == "part_status":
+        parts = "".join(
+            '<part mcode="%s" mpn="%s" location="%s" locationId="1" status="EXISTS"/>'
+            % (xml_escape(m), xml_escape(n), "Site") for m, n, _ in status_keys(req))
+        return head + "<partsStatus><parts>%s</parts></partsStatus>" % parts
+    if kind == "geometry":
+        parts = "".join(
+            '<part mcode="%s" mpn="%s" location="%s"><package name="SO14" pinCount="14">'
+            '<body x="8.65" y="3.9" height="1.75"/><pins pitch="1.27" count="14"/>'
+            '</package></part>' % (xml_escape(m), xml_escape(n), xml_escape(l or "Site"))
+            for m, n, l in status_keys(req))
+        return head + "<partsGeometry><parts>%s</parts></partsGeometry>" % parts
+    rows = []
+    for i, f in enumerate(find_filters(req)):
+        value = f.get("FilterValue", f.get("FilterBetweenMinValue", ""))
+        if kind == "part_list":
+            rows.append('<part mcode="ACME" mpn="%s-%d" package="SO14" attribute="%s"/>'
+                        % (xml_escape(value), i + 1, xml_escape(f.get("AttributeName", ""))))
+        else:
+            rows.append('<package name="%s" pinCount="14" attribute="%s"/>'
+                        % (xml_escape(value), xml_escape(f.get("AttributeName", ""))))
+    tag = "parts" if kind == "part_list" else "packages"
+    return head + "<%sResult><%s>%s</%s></%sResult>" % (tag, tag, "".join(rows), tag, tag)
+
+
+def with_document(req, resp):
+    """The response with the document of its kind as SOAP return or REST body."""
+    data = gzip.compress(document_text(resp["kdr_document"], req).encode("utf-8"))
+    out = dict(resp)
+    if req["soap_version"]:
+        out["_return_bytes"] = data
+    else:
+        out["_body"] = data
+    return out
 
 
 # ---------------------------------------------------------------- HTTP
@@ -580,6 +703,8 @@ class MainHandler(socketserver.BaseRequestHandler):
     def answer(self, req, keep):
         """Send the reply; False when the connection must end."""
         resp = STATE.take_script(req) or {}
+        if "kdr_document" in resp:
+            resp = with_document(req, resp)
         if resp.get("delay_ms"):
             time.sleep(resp["delay_ms"] / 1000.0)
         if resp.get("drop"):
@@ -612,6 +737,8 @@ class MainHandler(socketserver.BaseRequestHandler):
         req = self.make_record("CONNECT", target, headers, b"")
         STATE.add_record(public(req))
         resp = STATE.take_script(req) or {}
+        if "kdr_document" in resp:
+            resp = with_document(req, resp)
         if resp.get("delay_ms"):
             time.sleep(resp["delay_ms"] / 1000.0)
         if resp.get("drop"):
