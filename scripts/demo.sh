@@ -51,6 +51,22 @@ for op in checkStatus:part_status getPartsForPartsStatus:geometry findParts:part
   fake_script "{\"match\": {\"op\": \"${op%%:*}\"}, \"times\": -1, \"response\": {\"kdr_document\": \"${op#*:}\"}}"
 done
 fake_script '{"match": {"path": "/kdrservices/rest/parts/get/bystatus"}, "times": -1, "response": {"kdr_document": "geometry"}}'
+# packages by name, metadata, extended searches and temporary parts: fixed documents
+gz64() { /usr/bin/python3 -c 'import base64, gzip, sys; print(base64.b64encode(gzip.compress(sys.argv[1].encode())).decode())' "$1"; }
+xml_head='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+packages=$(gz64 "$xml_head<packages><package name=\"SO14\" guid=\"pkg-so14\" pinCount=\"14\"/></packages>")
+metadata=$(gz64 "$xml_head<metaData><attribute name=\"pitch\" type=\"double\"/></metaData>")
+found=$(gz64 "$xml_head<parts><part mcode=\"ACME\" mpn=\"74HC00\" package=\"SO14\"/></parts>")
+for op in getGraphicsPackagesByName:$packages getPackagesAsXML:$packages \
+          getGraphicsPackageMetaData:$metadata getPartMetaData:$metadata \
+          searchPart:$found searchPartWithConstraints:$found; do
+  fake_script "{\"match\": {\"op\": \"${op%%:*}\"}, \"times\": -1, \"response\": {\"soap_return_b64\": \"${op#*:}\"}}"
+done
+for path in packages/get/byname:$packages remote/parts/search:$found; do
+  fake_script "{\"match\": {\"path\": \"/kdrservices/rest/${path%%:*}\"}, \"times\": -1, \"response\": {\"body_b64\": \"${path#*:}\"}}"
+done
+fake_script "{\"match\": {\"path\": \"/gateway/services/PartsManager\", \"op\": \"addTemporaryParts\"}, \"times\": -1, \"response\": {\"soap_return\": [\"OK\"]}}"
+fake_script "{\"match\": {\"path\": \"/gateway/services/ExtendedPartsManager\", \"op\": \"addTemporaryParts\"}, \"times\": -1, \"response\": {\"soap_return_b64\": \"$found\"}}"
 
 "$build/host/zel_host" init "$work/report" flags status version version-info single-step \
   descriptor raw "$@" close

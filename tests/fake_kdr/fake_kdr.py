@@ -464,8 +464,8 @@ def document_text(kind, req):
             rows.append('<part mcode="ACME" mpn="%s-%d" package="SO14" attribute="%s"/>'
                         % (xml_escape(value), i + 1, xml_escape(f.get("AttributeName", ""))))
         else:
-            rows.append('<package name="%s" pinCount="14" attribute="%s"/>'
-                        % (xml_escape(value), xml_escape(f.get("AttributeName", ""))))
+            rows.append('<package name="%s" pinCount="14" attribute="%s" guid="pkg-%d"/>'
+                        % (xml_escape(value), xml_escape(f.get("AttributeName", "")), i + 1))
     tag = "parts" if kind == "part_list" else "packages"
     return head + "<%sResult><%s>%s</%s></%sResult>" % (tag, tag, "".join(rows), tag, tag)
 
