@@ -12,6 +12,14 @@ int zel_soap_ConfigurationManager_getVersion(struct soap *context, const char *e
                                              const char *action, ZelSoapCall &call);
 int zel_soap_ConfigurationManager_getUsageDescription(struct soap *context, const char *endpoint,
                                                       const char *action, ZelSoapCall &call);
+// Legacy manufacturers service: call id 2, as its gateway2 side. Request:
+// param0 alone, from rd. Reply: return_texts holds the repeated return in
+// reply order (a nil entry null, an empty one ""); has_return is set when it
+// holds at least one entry.
+int zel_soap_ManufacturersManager_getAllManufacturersAsShortString(struct soap *context,
+                                                                   const char *endpoint,
+                                                                   const char *action,
+                                                                   ZelSoapCall &call);
 // Gateway2 application service: call id 0.
 int zel_soap_YarrokApplicationsServices_getVersion(struct soap *context, const char *endpoint,
                                                    const char *action, ZelSoapCall &call);
@@ -99,6 +107,21 @@ int zel_soap_PartsManager_findParts(struct soap *context, const char *endpoint,
 // (null when the reply had no return element), has_return.
 int zel_soap_PartsManager_addTemporaryParts(struct soap *context, const char *endpoint,
                                             const char *action, ZelSoapCall &call);
+// Legacy graphics-packages service (SOAP 1.2): the same parameters as the
+// gateway2 package service's adapters of the same call ids.
+// Call id 8: one param1 per entry of strings, in order (null entries left out).
+int zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName(struct soap *context,
+                                                               const char *endpoint,
+                                                               const char *action,
+                                                               ZelSoapCall &call);
+// Call id 10: param1 strings[0].
+int zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData(struct soap *context,
+                                                                const char *endpoint,
+                                                                const char *action,
+                                                                ZelSoapCall &call);
+// Call id 11: param1 payload; the element has no further parameter.
+int zel_soap_GraphicsPackagesManager_findPackageNames(struct soap *context, const char *endpoint,
+                                                      const char *action, ZelSoapCall &call);
 
 // Installs the library's transport rules on a context (once; later calls do
 // nothing): no Accept-Encoding header, and no reuse of a kept-alive
@@ -109,12 +132,14 @@ int zel_soap_transport_setup(struct soap *context);
 // ---- namespace tables ----
 // Filled by zel_wsa_namespaces_init from the deployment settings.
 extern struct Namespace ConfigurationManager_namespaces[];
+extern struct Namespace ManufacturersManager_namespaces[];
 extern struct Namespace PartsManager_namespaces[];
 extern struct Namespace YarrokApplicationsServices_namespaces[];
 extern struct Namespace YarrokApplicationsManufacturerServices_namespaces[];
 extern struct Namespace YarrokApplicationsPartServices_namespaces[];
 extern struct Namespace YarrokApplicationsPackageServices_namespaces[];
 extern struct Namespace YarrokApplicationsPart2Services_namespaces[];
+extern struct Namespace GraphicsPackagesManager_namespaces[];
 
 // Reads the namespace settings from the environment (KDR_SCHEMA_NS_ROOT,
 // KDR_GATEWAY2_NS_HOST, KDR_LEGACY_NS_HOST) and builds the URIs of every

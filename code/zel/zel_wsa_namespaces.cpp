@@ -72,6 +72,53 @@ const Row configuration_manager_rows[] = {
     {"xop", Uri::Fixed, kXop, nullptr},
 };
 
+const Row manufacturers_manager_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"ManufacturersManager8", Uri::Package, "utils.services.domain", nullptr},
+    {"ManufacturersManager13", Uri::Package, "jobs.services.domain", nullptr},
+    {"ManufacturersManager10", Uri::Package, "exception.definition.attributes.domain", nullptr},
+    {"ManufacturersManager6", Uri::Package, "attributes.exception.domain.dao.util", nullptr},
+    {"ManufacturersManager4", Uri::Package, "exceptions.manufacturer.services.domain", nullptr},
+    {"ManufacturersManager14", Uri::Package, "manufacturers.exceptions.dao", nullptr},
+    {"ManufacturersManager2", Uri::Package, "exception.location.domain", nullptr},
+    {"ManufacturersManager7", Uri::Package, "location.domain", nullptr},
+    {"ManufacturersManager3", Uri::Package, "exception.filters.services.domain", nullptr},
+    {"ManufacturersManager9", Uri::Package, "domain.qzm", nullptr},
+    {"ManufacturersManager11", Uri::Package, "exception.domain", nullptr},
+    {"ManufacturersManager12", Uri::Package, "config.domain", nullptr},
+    {"ManufacturersManager5", Uri::Package, "exceptions.dao", nullptr},
+    {"ManufacturersManager15", Uri::Binding11, nullptr, nullptr},
+    {"ManufacturersManager1", Uri::Service, nullptr, nullptr},
+    {"ManufacturersManager16", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
+const Row graphics_packages_manager_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"GraphicsPackagesManager9", Uri::Package, "utils.services.domain", nullptr},
+    {"GraphicsPackagesManager7", Uri::Package, "attributes.exception.domain.dao.util", nullptr},
+    {"GraphicsPackagesManager3", Uri::Package, "exception.location.domain", nullptr},
+    {"GraphicsPackagesManager8", Uri::Package, "location.domain", nullptr},
+    {"GraphicsPackagesManager5", Uri::Package, "vpackages.exceptions.dao", nullptr},
+    {"GraphicsPackagesManager10", Uri::Package, "exception.definition.attributes.domain", nullptr},
+    {"GraphicsPackagesManager2", Uri::Package, "exceptions.vpackage.services.domain", nullptr},
+    {"GraphicsPackagesManager4", Uri::Package, "exception.filters.services.domain", nullptr},
+    {"GraphicsPackagesManager13", Uri::Package, "exception.graphics.model.domain", nullptr},
+    {"GraphicsPackagesManager11", Uri::Package, "exception.domain", nullptr},
+    {"GraphicsPackagesManager12", Uri::Package, "config.domain", nullptr},
+    {"GraphicsPackagesManager6", Uri::Package, "exceptions.dao", nullptr},
+    {"GraphicsPackagesManager14", Uri::Binding11, nullptr, nullptr},
+    {"GraphicsPackagesManager1", Uri::Service, nullptr, nullptr},
+    {"GraphicsPackagesManager15", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
 // A SOAP 1.1 service: it also accepts a SOAP 1.2 envelope in reply.
 const Row parts_manager_rows[] = {
     {"SOAP-ENV", Uri::Fixed, kSoap11Env, kSoapEnvAny},
@@ -176,6 +223,8 @@ const Row yarrok_applications_part2_services_rows[] = {
 }  // namespace
 
 struct Namespace ConfigurationManager_namespaces[std::size(configuration_manager_rows) + 1];
+struct Namespace ManufacturersManager_namespaces[std::size(manufacturers_manager_rows) + 1];
+struct Namespace GraphicsPackagesManager_namespaces[std::size(graphics_packages_manager_rows) + 1];
 struct Namespace PartsManager_namespaces[std::size(parts_manager_rows) + 1];
 struct Namespace YarrokApplicationsServices_namespaces[std::size(yarrok_applications_services_rows) + 1];
 struct Namespace YarrokApplicationsManufacturerServices_namespaces
@@ -208,7 +257,11 @@ constexpr Service service(int service_id, const char *name, Gateway gateway, con
 const Service services[] = {
     service(0, "ConfigurationManager", Gateway::Legacy, configuration_manager_rows,
             ConfigurationManager_namespaces),
+    service(1, "ManufacturersManager", Gateway::Legacy, manufacturers_manager_rows,
+            ManufacturersManager_namespaces),
     service(2, "PartsManager", Gateway::Legacy, parts_manager_rows, PartsManager_namespaces),
+    service(3, "GraphicsPackagesManager", Gateway::Legacy, graphics_packages_manager_rows,
+            GraphicsPackagesManager_namespaces),
     service(7, "YarrokApplicationsServices", Gateway::Gateway2, yarrok_applications_services_rows,
             YarrokApplicationsServices_namespaces),
     service(8, "YarrokApplicationsManufacturerServices", Gateway::Gateway2,

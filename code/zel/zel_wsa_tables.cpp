@@ -9,9 +9,9 @@ constexpr ZelCallSide none{-1, nullptr};
 
 const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
     {ConfigurationManager_namespaces, "QZMConfigurationManager"},
-    {nullptr, "ManufacturersManager"},
+    {ManufacturersManager_namespaces, "ManufacturersManager"},
     {PartsManager_namespaces, "PartsManager"},
-    {nullptr, "GraphicsPackagesManager"},
+    {GraphicsPackagesManager_namespaces, "GraphicsPackagesManager"},
     {nullptr, "ExtendedPartsManager"},
     {nullptr, "ContentCreationManager"},
     {nullptr, "ManufacturerAliasesManager"},
@@ -27,17 +27,17 @@ const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
 const ZelCallRow soap_call_table[ZEL_CALL_COUNT] = {
     {0, {0, zel_soap_ConfigurationManager_getVersion}, {7, zel_soap_YarrokApplicationsServices_getVersion}},  // getVersion
     {1, {0, zel_soap_ConfigurationManager_getUsageDescription}, none},  // getUsageDescription
-    {2, {1, nullptr}, {8, zel_soap_YarrokApplicationsManufacturerServices_getAllManufacturersAsShortString}},  // getAllManufacturersAsShortString
+    {2, {1, zel_soap_ManufacturersManager_getAllManufacturersAsShortString}, {8, zel_soap_YarrokApplicationsManufacturerServices_getAllManufacturersAsShortString}},  // getAllManufacturersAsShortString
     {3, {2, zel_soap_PartsManager_checkStatus}, {9, zel_soap_YarrokApplicationsPartServices_checkStatus}},  // checkStatus
     {4, {2, zel_soap_PartsManager_getPartsForPartsStatus}, {9, zel_soap_YarrokApplicationsPartServices_getPartsForPartsStatus}},  // getPartsForPartsStatus
     {5, {2, zel_soap_PartsManager_getPartMetaData}, {9, zel_soap_YarrokApplicationsPartServices_getPartMetaData}},  // getPartMetaData
     {6, {2, zel_soap_PartsManager_findParts}, {9, zel_soap_YarrokApplicationsPartServices_findParts}},  // findParts
     {7, {2, zel_soap_PartsManager_addTemporaryParts}, none},  // addTemporaryParts
     {22, none, {11, zel_soap_YarrokApplicationsPart2Services_bomValidation}},  // bomValidation
-    {8, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackagesByName}},  // getGraphicsPackagesByName
+    {8, {3, zel_soap_GraphicsPackagesManager_getGraphicsPackagesByName}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackagesByName}},  // getGraphicsPackagesByName
     {9, none, {11, zel_soap_YarrokApplicationsPart2Services_getPackagesAsXML}},  // getPackagesAsXML
-    {10, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackageMetaData}},  // getGraphicsPackageMetaData
-    {11, {3, nullptr}, {10, zel_soap_YarrokApplicationsPackageServices_findPackageNames}},  // findPackageNames
+    {10, {3, zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackageMetaData}},  // getGraphicsPackageMetaData
+    {11, {3, zel_soap_GraphicsPackagesManager_findPackageNames}, {10, zel_soap_YarrokApplicationsPackageServices_findPackageNames}},  // findPackageNames
     {12, {4, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_searchPart}},  // searchPart
     {13, {4, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_searchPartWithConstraints}},  // searchPartWithConstraints
     {14, {4, nullptr}, none},            // addTemporaryParts (extended)

@@ -22,7 +22,9 @@ response (combinable):
   status, body | body_b64, headers          raw answer (body: text/plain default)
   soap_return [texts or null], soap_return_b64 (+ xop), soap_no_return,
   soap_fault {string, code, detail}, soap_version 11|12
+  soap_return_gzip (+ xop)                   a text, returned gzip-compressed
   proxy_407                                  CONNECT or absolute-URI requests
+  trailing                                   text sent after the counted body
   kdr_document "part_status" | "geometry" | "part_list" | "package_list"
                                              a realistic gzip document built from
                                              the request (SOAP return or REST body)
@@ -65,9 +67,10 @@ MATCH_KEYS = {"path", "op", "method"}
 RESPONSE_KEYS = {"delay_ms", "drop", "drop_after_headers", "status", "body",
                  "body_b64", "headers", "soap_return", "soap_return_b64",
                  "xop", "soap_no_return", "soap_fault", "soap_version",
-                 "proxy_407", "kdr_document"}
+                 "proxy_407", "trailing", "soap_return_gzip", "kdr_document"}
 FAULT_KEYS = {"string", "code", "detail"}
-SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault"}
+SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault",
+             "soap_return_gzip"}
 DOCUMENT_KINDS = {"part_status", "geometry", "part_list", "package_list"}
 
 
@@ -168,6 +171,8 @@ def validate_script(obj):
             raise ValueError("headers must be an object of strings")
     if "body" in resp and not isinstance(resp["body"], str):
         raise ValueError("body must be a string")
+    if "trailing" in resp and not isinstance(resp["trailing"], str):
+        raise ValueError("trailing must be a string")
     if "body_b64" in resp:
         resp["_body"] = base64.b64decode(resp["body_b64"], validate=True)
     elif "body" in resp:
@@ -178,6 +183,8 @@ def validate_script(obj):
             raise ValueError("soap_return must be a list of strings (or null)")
     if "soap_return_b64" in resp:
         resp["_return_bytes"] = base64.b64decode(resp["soap_return_b64"], validate=True)
+    if "soap_return_gzip" in resp:
+        resp["_return_bytes"] = gzip_document(resp["soap_return_gzip"])
     if "soap_fault" in resp:
         f = resp["soap_fault"]
         if not isinstance(f, dict) or set(f) - FAULT_KEYS or \
@@ -190,6 +197,16 @@ def validate_script(obj):
     if "delay_ms" in resp and not (isinstance(resp["delay_ms"], (int, float)) and resp["delay_ms"] >= 0):
         raise ValueError("delay_ms must be a non-negative number")
     return {"match": match, "times": times, "response": resp}
+
+
+# ---------------------------------------------------------------- documents
+
+def gzip_document(text):
+    """A text as the service sends its package and part documents: UTF-8,
+    gzip-compressed (no file name, time stamp 0)."""
+    if not isinstance(text, str):
+        raise ValueError("soap_return_gzip must be a string")
+    return gzip.compress(text.encode("utf-8"), mtime=0)
 
 
 # ---------------------------------------------------------------- SOAP text
@@ -729,7 +746,8 @@ class MainHandler(socketserver.BaseRequestHandler):
         self.sock.sendall(head_bytes(status, headers))
         if resp.get("drop_after_headers"):
             return False
-        self.sock.sendall(body)
+        # trailing bytes go out with the body, in one write
+        self.sock.sendall(body + resp.get("trailing", "").encode("utf-8"))
         return keep
 
     def connect(self, reader, target, headers, keep):

@@ -25,6 +25,13 @@ std::vector<std::string> elements(const std::string &body, const std::string &na
     return found;
 }
 
+size_t count_elements(const std::string &body, const std::string &name)
+{
+    const std::regex start("<(?:[A-Za-z0-9_]+:)?" + name + "[\\s/>]");
+    return static_cast<size_t>(
+        std::distance(std::sregex_iterator(body.begin(), body.end(), start), std::sregex_iterator()));
+}
+
 std::string gzip_reply(const std::string &document)
 {
     return "{\"soap_return_b64\": \"" + fake_kdr::base64_encode(gzip(document)) + "\"}";

@@ -20,6 +20,8 @@ constexpr const char *kCurrentServer = "5.2.0-a-b-2.0";
 // The contents of each <prefix:name> element of a SOAP body, in order; an
 // empty element gives "".
 std::vector<std::string> elements(const std::string &body, const std::string &name);
+// How many <prefix:name> start tags a SOAP body holds (any content).
+size_t count_elements(const std::string &body, const std::string &name);
 // A SOAP reply whose return is the gzip of document.
 std::string gzip_reply(const std::string &document);
 // A REST reply body of gzip of document.

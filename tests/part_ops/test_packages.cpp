@@ -24,6 +24,7 @@ const Road kByNameRoads[] = {
     {"direct_old", Mode::Direct, kOldServer},
     {"direct_current", Mode::Direct, kCurrentServer},
     {"normal_current", Mode::Normal, kCurrentServer},
+    {"normal_old", Mode::Normal, kOldServer},
 };
 
 class Packages : public Ops {
@@ -126,8 +127,6 @@ TEST_F(Packages, MetadataSendsTheEmptyParameter)
     for (const Road &road : roads) {
         SCOPED_TRACE(road.name);
         start(road.mode, road.version);
-        if (road.mode == Mode::Normal && !soap_call_table[11].legacy.stub)
-            continue;  // the legacy graphics-packages client is not built
         on_op("getGraphicsPackageMetaData", gzip_reply("<meta/>"));
         char *resp = PFM_STRDUP("held");
         ASSERT_EQ(zel__wsa_get_package_metadata(&resp), 0);
@@ -252,8 +251,6 @@ TEST_F(Packages, EachAllocationFailingInTurn)
         answer_packages();
         on_op("getGraphicsPackageMetaData", gzip_reply("<meta/>"));
         for (int which = 0; which < 3; ++which) {
-            if (which == 2 && road.mode == Mode::Normal && !soap_call_table[11].legacy.stub)
-                continue;
             SCOPED_TRACE(which);
             auto run = [&](char **resp) {
                 return which == 0   ? zel__wsa_get_package_by_name("A,B", resp)

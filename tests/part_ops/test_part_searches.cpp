@@ -96,7 +96,9 @@ protected:
         } else {
             EXPECT_EQ(s[0].op, op);
             EXPECT_EQ(elements(s[0].body, "attachmentContentType"),
-                      std::vector<std::string>{road.mode == Mode::Direct ? "xml" : "gzip"});
+                      std::vector<std::string>{road.mode == Mode::Direct
+                                                   ? "xml"
+                                                   : request_descriptor.attachment_content_type});
         }
         return s[0];
     }

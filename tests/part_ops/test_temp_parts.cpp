@@ -130,7 +130,7 @@ TEST_F(TempParts, NewPartIsAdded)
             ASSERT_EQ(ops_of(s), (std::vector<std::string>{"findPackageNames", "findParts",
                                                            "addTemporaryParts"}));
             const std::string &body = s[2].body;
-            EXPECT_EQ(elements(body, "param1").size(), 1u) << body;
+            EXPECT_EQ(count_elements(body, "param1"), 1u) << body;
             // the guid whole, the part's key, no part guid
             EXPECT_EQ(elements(body, "graphicsPackageGuid"), std::vector<std::string>{kGuid64});
             EXPECT_EQ(elements(body, "mcode"), std::vector<std::string>{"TI"});
