@@ -23,16 +23,7 @@ int packages_by_name_soap(const char *names, char **resp)
     zel_wsa_reset_output(resp);
     if (zel_flags.offline)
         return ZEL_OK;
-    ZEL_PASS(zel_wsa_connection_precondition());
-
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(kPackagesByName);
-    call.strings = {names};
-    zel_wsa_clear_raw_reply();
-    ZelSoapFrame frame;
-    ZEL_PASS(frame.run(kPackagesByName, call));
-    ZEL_PASS(zel_wsa_payload_output(call, ZelPayloadUse::Gunzip, resp));
-    return ZEL_OK;
+    return zel_wsa_strings_call(kPackagesByName, {names}, ZelPayloadUse::Gunzip, resp);
 }
 
 // Current servers, direct mode: the names as one JSON array text.
@@ -54,16 +45,7 @@ int packages_as_xml(const char *names, char **resp)
     ZEL_PASS(zel_rest_names_to_json(names, ",", &json, &json_size));
     if (!json || json[0] == '\0')
         return ZEL_INVALID_PACKAGE_NAME;
-    ZEL_PASS(zel_wsa_connection_precondition());
-
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(kPackagesAsXml);
-    call.strings = {json};
-    zel_wsa_clear_raw_reply();
-    ZelSoapFrame frame;
-    ZEL_PASS(frame.run(kPackagesAsXml, call));
-    ZEL_PASS(zel_wsa_payload_output(call, ZelPayloadUse::Decode, resp));
-    return ZEL_OK;
+    return zel_wsa_strings_call(kPackagesAsXml, {json}, ZelPayloadUse::Decode, resp);
 }
 
 // Current servers, normal mode.
@@ -122,32 +104,14 @@ int zel__wsa_get_pkg_geometry(char **names, int n, char **resp)
     zel_wsa_reset_output(resp);
     if (zel_flags.offline)
         return ZEL_OK;
-    ZEL_PASS(zel_wsa_connection_precondition());
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(kPackagesByName);
-    call.strings.assign(names, names + (n > 0 ? n : 0));
-    zel_wsa_clear_raw_reply();
-    ZelSoapFrame frame;
-    ZEL_PASS(frame.run(kPackagesByName, call));
-    ZEL_PASS(zel_wsa_payload_output(call, ZelPayloadUse::KeepAndGunzip, resp));
-    return ZEL_OK;
+    return zel_wsa_strings_call(kPackagesByName,
+                                std::vector<const char *>(names, names + (n > 0 ? n : 0)),
+                                ZelPayloadUse::KeepAndGunzip, resp);
 }
 
 int zel__wsa_get_package_metadata(char **resp)
 {
-    ZEL_CHECK(zel_valid(resp), ZEL_BAD_ARG);
-    zel_wsa_reset_output(resp);
-    if (zel_flags.offline)
-        return ZEL_OK;
-    ZEL_PASS(zel_wsa_connection_precondition());
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(kPackageMetaData);
-    call.strings = {""};
-    zel_wsa_clear_raw_reply();
-    ZelSoapFrame frame;
-    ZEL_PASS(frame.run(kPackageMetaData, call));
-    ZEL_PASS(zel_wsa_payload_output(call, ZelPayloadUse::KeepAndGunzip, resp));
-    return ZEL_OK;
+    return zel_wsa_metadata_call(kPackageMetaData, resp);
 }
 
 }  // extern "C"

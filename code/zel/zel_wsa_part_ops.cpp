@@ -31,6 +31,24 @@ void copy_field(char (&field)[65], const std::string &text)
     field[n] = '\0';
 }
 
+// One search call: param1 the part number, param2 the manufacturer code,
+// then the filter document when there is one, and the maximum. The direct
+// mode asks for "xml" and decodes the reply.
+int search_call(int call_id, const std::string &mpn, const std::string &mcode, ZelBytes document,
+                int max_part_num, bool direct, char **resp)
+{
+    ZelSoapCall call;
+    call.rd = zel_wsa_descriptor_for(call_id);
+    if (direct)
+        call.rd.attachmentContentType = "xml";
+    call.strings = {mpn.c_str(), mcode.c_str()};
+    call.payload = document;
+    call.number = max_part_num;
+    return zel_wsa_document_call(call_id, call,
+                                 direct ? ZelPayloadUse::Decode : ZelPayloadUse::KeepAndGunzip,
+                                 resp);
+}
+
 // searchPart: normal mode (old servers) and direct mode.
 int search_part(const char *mcode, const char *mpn, int max_part_num, char **resp, bool direct)
 {
@@ -42,19 +60,7 @@ int search_part(const char *mcode, const char *mpn, int max_part_num, char **res
     const std::string part_number = zel_wsa_field_value(mpn, "strlen(mpn) <= 64");
     const std::string code = zel_wsa_field_value(mcode, "strlen(mcode) <= 64");
     ZEL_PASS(zel_wsa_connection_precondition());
-
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(kSearchPart);
-    if (direct)
-        call.rd.attachmentContentType = "xml";
-    call.strings = {part_number.c_str(), code.c_str()};
-    call.number = max_part_num;
-    zel_wsa_clear_raw_reply();
-    ZelSoapFrame frame;
-    ZEL_PASS(frame.run(kSearchPart, call));
-    ZEL_PASS(zel_wsa_payload_output(
-        call, direct ? ZelPayloadUse::Decode : ZelPayloadUse::KeepAndGunzip, resp));
-    return ZEL_OK;
+    return search_call(kSearchPart, part_number, code, ZelBytes(), max_part_num, direct, resp);
 }
 
 // searchPartWithConstraints: normal mode (old servers) and direct mode; no
@@ -89,19 +95,10 @@ int search_part_constraints(const char *mcode, const char *mpn, int max_part_num
     ZEL_PASS(pfm__compress_write_gzbuffer(-1, document.data, static_cast<int>(length), capacity,
                                           compressed.data, &compressed_size));
 
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(kSearchPartWithConstraints);
-    if (direct)
-        call.rd.attachmentContentType = "xml";
-    call.strings = {part_number.c_str(), code.c_str()};
-    call.payload = {reinterpret_cast<const unsigned char *>(compressed.data), compressed_size};
-    call.number = max_part_num;
-    zel_wsa_clear_raw_reply();
-    ZelSoapFrame frame;
-    ZEL_PASS(frame.run(kSearchPartWithConstraints, call));
-    ZEL_PASS(zel_wsa_payload_output(
-        call, direct ? ZelPayloadUse::Decode : ZelPayloadUse::KeepAndGunzip, resp));
-    return ZEL_OK;
+    const ZelBytes zipped{reinterpret_cast<const unsigned char *>(compressed.data),
+                          compressed_size};
+    return search_call(kSearchPartWithConstraints, part_number, code, zipped, max_part_num,
+                       direct, resp);
 }
 
 // The REST searches of current servers in the normal mode: type 12, or type
@@ -168,22 +165,7 @@ int find_guid(int (*find)(PartFilter *, int, char **), PartFilter *filters, int 
 
 extern "C" {
 
-int zel__wsa_get_part_metadata(char **resp)
-{
-    ZEL_CHECK(zel_valid(resp), ZEL_BAD_ARG);
-    zel_wsa_reset_output(resp);
-    if (zel_flags.offline)
-        return ZEL_OK;
-    ZEL_PASS(zel_wsa_connection_precondition());
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(kPartMetaData);
-    call.strings = {""};
-    zel_wsa_clear_raw_reply();
-    ZelSoapFrame frame;
-    ZEL_PASS(frame.run(kPartMetaData, call));
-    ZEL_PASS(zel_wsa_payload_output(call, ZelPayloadUse::KeepAndGunzip, resp));
-    return ZEL_OK;
-}
+int zel__wsa_get_part_metadata(char **resp) { return zel_wsa_metadata_call(kPartMetaData, resp); }
 
 int zel__wsa_extend_search_part(const char *mcode, const char *mpn, int max_part_num, char **resp)
 {

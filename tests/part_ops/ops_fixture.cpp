@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "pfm.h"
+#include "pfm_test.h"
 #include "soap_wire.h"
 #include "zel_wsa_internal.h"
 
@@ -159,6 +160,56 @@ std::string Ops::text_of(char *&buffer)
     PFM_FREE(buffer);
     buffer = nullptr;
     return r;
+}
+
+void Ops::expect_metadata_road(Mode mode, const char *op, int (*fn)(char **))
+{
+    start(mode, kCurrentServer);
+    on_op(op, gzip_reply("<meta/>"));
+    const long live = pfm_test_live_blocks();
+    char *resp = PFM_STRDUP("held");
+    ASSERT_EQ(fn(&resp), 0);
+    EXPECT_EQ(text_of(resp), "<meta/>");
+    std::vector<fake_kdr::FakeRequest> s = sent();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].op, op);
+    EXPECT_EQ(elements(s[0].body, "param1"), std::vector<std::string>{""});
+    EXPECT_EQ(raw(), gzip("<meta/>"));
+    zel_wsa_clear_raw_reply();
+    EXPECT_EQ(pfm_test_live_blocks(), live);
+    zel__wsa_close();
+}
+
+void Ops::each_allocation_failing(const std::function<int(char **)> &run, int expected)
+{
+    char *resp = nullptr;
+    ASSERT_EQ(run(&resp), expected);
+    text_of(resp);
+    zel_wsa_clear_raw_reply();
+    const long live = pfm_test_live_blocks();
+    const long before = pfm_test_alloc_count();
+    ASSERT_EQ(run(&resp), expected);
+    const long allocations = pfm_test_alloc_count() - before;
+    text_of(resp);
+    zel_wsa_clear_raw_reply();
+    ASSERT_EQ(pfm_test_live_blocks(), live);
+    int failures = 0;
+    for (long n = 1; n <= allocations; ++n) {
+        pfm_test_fail_nth_alloc(static_cast<int>(n));
+        const int status = run(&resp);
+        pfm_test_fail_nth_alloc(0);
+        if (status == 0)
+            text_of(resp);
+        else
+            EXPECT_EQ(resp, nullptr) << n;
+        zel_wsa_clear_raw_reply();
+        EXPECT_EQ(pfm_test_live_blocks(), live) << n;
+        // a failed version call may have left the library offline or unconnected
+        zel__wsa_set_kdr_offline(0);
+        zel_flags.connected = 1;
+        failures += status != expected;
+    }
+    EXPECT_GT(failures, 0);
 }
 
 }  // namespace ops

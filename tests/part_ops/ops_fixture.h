@@ -3,6 +3,7 @@
 // readers of what was sent.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ protected:
     // The last raw reply of the library.
     std::string raw();
     static std::string text_of(char *&buffer);  // copies and releases
+    // A metadata export (fn, operation op) on the mode's road: param1 sent as
+    // one empty element, a held output released, the document handed back and
+    // its raw copy kept.
+    void expect_metadata_road(Mode mode, const char *op, int (*fn)(char **));
+    // Runs run once, then once more counting its platform allocations, then
+    // once with each of those failing in turn: nothing leaks, nothing is handed
+    // out on failure, and some run fails (gives another status than expected).
+    void each_allocation_failing(const std::function<int(char **)> &run, int expected = 0);
 
     Mode mode_ = Mode::Direct;
     size_t mark_ = 0;

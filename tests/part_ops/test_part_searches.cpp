@@ -231,22 +231,9 @@ TEST_F(PartSearches, ConstrainedSearchRefusesBadFilters)
 
 TEST_F(PartSearches, MetadataSendsTheEmptyParameter)
 {
-    std::vector<Road> roads = {{"direct", Mode::Direct, kCurrentServer}};
-    if (legacy_built(5))
-        roads.push_back({"legacy", Mode::Normal, kCurrentServer});
-    for (const Road &road : roads) {
-        SCOPED_TRACE(road.name);
-        start(road.mode, road.version);
-        on_op("getPartMetaData", gzip_reply("<meta/>"));
-        char *resp = PFM_STRDUP("held");
-        ASSERT_EQ(zel__wsa_get_part_metadata(&resp), 0);
-        EXPECT_EQ(text_of(resp), "<meta/>");
-        std::vector<FakeRequest> s = sent();
-        ASSERT_EQ(s.size(), 1u);
-        EXPECT_EQ(s[0].op, "getPartMetaData");
-        EXPECT_EQ(elements(s[0].body, "param1"), std::vector<std::string>{""});
-        EXPECT_EQ(raw(), gzip("<meta/>"));
-        zel__wsa_close();
+    for (Mode mode : {Mode::Direct, Mode::Normal}) {
+        SCOPED_TRACE(mode == Mode::Direct ? "direct" : "normal");
+        expect_metadata_road(mode, "getPartMetaData", zel__wsa_get_part_metadata);
     }
 }
 
@@ -383,32 +370,7 @@ TEST_F(PartSearches, EachAllocationFailingInTurn)
                            ? zel__wsa_extend_search_part_constrains("TI", "SN74", 5, &f, 1, resp)
                            : zel__wsa_get_part_metadata(resp);
             };
-            char *resp = nullptr;
-            ASSERT_EQ(run(&resp), 0);
-            text_of(resp);
-            zel_wsa_clear_raw_reply();
-            const long live = pfm_test_live_blocks();
-            const long before = pfm_test_alloc_count();
-            ASSERT_EQ(run(&resp), 0);
-            const long allocations = pfm_test_alloc_count() - before;
-            text_of(resp);
-            zel_wsa_clear_raw_reply();
-            int failures = 0;
-            for (long n = 1; n <= allocations; ++n) {
-                pfm_test_fail_nth_alloc(static_cast<int>(n));
-                const int status = run(&resp);
-                pfm_test_fail_nth_alloc(0);
-                if (status == 0)
-                    text_of(resp);
-                else
-                    EXPECT_EQ(resp, nullptr) << n;
-                zel_wsa_clear_raw_reply();
-                EXPECT_EQ(pfm_test_live_blocks(), live) << n;
-                zel__wsa_set_kdr_offline(0);
-                zel_flags.connected = 1;
-                failures += status != 0;
-            }
-            EXPECT_GT(failures, 0);
+            each_allocation_failing(run);
         }
         zel__wsa_close();
     }

@@ -75,17 +75,27 @@ protected:
 TEST_F(TempParts, LookupDocumentsAreExact)
 {
     EXPECT_EQ(kPartLookup.size(), 451u);
+    const std::string escaped_lookup =
+        kHead +
+        "<filter AttributeCategory=\"Package\" AttributeName=\"name\" "
+        "FilterValue=\"S&quot;O&apos;&lt;8&gt;&amp;\" Predicate=\"equal\"/></filterList>";
+    struct Case {
+        const char *package;
+        std::string package_lookup;
+    } cases[] = {{"SO8", kPackageLookup}, {"S\"O'<8>&", escaped_lookup}};
     for (Mode mode : modes(7)) {
-        SCOPED_TRACE(name_of(mode));
-        start(mode, kCurrentServer);
-        answer_lookups("<packages><package guid=\"" + kGuid64 + "\"/></packages>",
-                       "<parts><part guid=\"p9\"/></parts>");
-        EXPECT_EQ(zel__wsa_add_temp_part("TI", "A&B", "SO8"), ZEL_PART_EXISTS);
-        std::vector<FakeRequest> s = sent();
-        ASSERT_EQ(ops_of(s), (std::vector<std::string>{"findPackageNames", "findParts"}));
-        EXPECT_EQ(lookup_document(s[0]), kPackageLookup);
-        EXPECT_EQ(lookup_document(s[1]), kPartLookup);
-        zel__wsa_close();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(name_of(mode)) + " " + c.package);
+            start(mode, kCurrentServer);
+            answer_lookups("<packages><package guid=\"" + kGuid64 + "\"/></packages>",
+                           "<parts><part guid=\"p9\"/></parts>");
+            EXPECT_EQ(zel__wsa_add_temp_part("TI", "A&B", c.package), ZEL_PART_EXISTS);
+            std::vector<FakeRequest> s = sent();
+            ASSERT_EQ(ops_of(s), (std::vector<std::string>{"findPackageNames", "findParts"}));
+            EXPECT_EQ(lookup_document(s[0]), c.package_lookup);
+            EXPECT_EQ(lookup_document(s[1]), kPartLookup);
+            zel__wsa_close();
+        }
     }
 }
 
@@ -233,25 +243,7 @@ TEST_F(TempParts, EachAllocationFailingInTurn)
                 return which == 0 ? zel__wsa_add_temp_part("TI", "SN74", "SO8")
                                   : zel__wsa_extend_add_temp_part("ML", "PL", "MR", "PR");
             };
-            ASSERT_EQ(run(), expected);
-            zel_wsa_clear_raw_reply();
-            const long live = pfm_test_live_blocks();
-            const long before = pfm_test_alloc_count();
-            ASSERT_EQ(run(), expected);
-            const long allocations = pfm_test_alloc_count() - before;
-            zel_wsa_clear_raw_reply();
-            int failures = 0;
-            for (long n = 1; n <= allocations; ++n) {
-                pfm_test_fail_nth_alloc(static_cast<int>(n));
-                const int status = run();
-                pfm_test_fail_nth_alloc(0);
-                zel_wsa_clear_raw_reply();
-                EXPECT_EQ(pfm_test_live_blocks(), live) << n;
-                zel__wsa_set_kdr_offline(0);
-                zel_flags.connected = 1;
-                failures += status != expected;
-            }
-            EXPECT_GT(failures, 0);
+            each_allocation_failing([&](char **) { return run(); }, expected);
             zel__wsa_close();
         }
     }
