@@ -76,7 +76,8 @@ int run_status(const Args &a, int (*fn)(PartStatusRequest *, char **), const cha
     if (!s.ok)
         return 2;
     char *document = nullptr;
-    return report(name, fn(&s.rqst, &document), document);
+    const int status = fn(&s.rqst, &document);
+    return report(name, status, document);
 }
 
 int lookup(const std::string &word, const char *const *names, const int *values, int count)
@@ -100,7 +101,8 @@ int run_find(const Args &a, int (*fn)(PartFilter *, int, char **), const char *n
         }
     }
     char *document = nullptr;
-    return report(name, fn(filters.data(), static_cast<int>(a.size()), &document), document);
+    const int status = fn(filters.data(), static_cast<int>(a.size()), &document);
+    return report(name, status, document);
 }
 }  // namespace
 

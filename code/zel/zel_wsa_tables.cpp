@@ -12,9 +12,9 @@ const ZelWebService web_service_table[ZEL_SERVICE_COUNT] = {
     {ManufacturersManager_namespaces, "ManufacturersManager"},
     {PartsManager_namespaces, "PartsManager"},
     {GraphicsPackagesManager_namespaces, "GraphicsPackagesManager"},
-    {nullptr, "ExtendedPartsManager"},
-    {nullptr, "ContentCreationManager"},
-    {nullptr, "ManufacturerAliasesManager"},
+    {ExtendedPartsManager_namespaces, "ExtendedPartsManager"},
+    {ContentCreationManager_namespaces, "ContentCreationManager"},
+    {ManufacturerAliasesManager_namespaces, "ManufacturerAliasesManager"},
     {YarrokApplicationsServices_namespaces, "YarrokApplicationsServices"},
     {YarrokApplicationsManufacturerServices_namespaces, "YarrokApplicationsManufacturerServices"},
     {YarrokApplicationsPartServices_namespaces, "YarrokApplicationsPartServices"},
@@ -38,16 +38,16 @@ const ZelCallRow soap_call_table[ZEL_CALL_COUNT] = {
     {9, none, {11, zel_soap_YarrokApplicationsPart2Services_getPackagesAsXML}},  // getPackagesAsXML
     {10, {3, zel_soap_GraphicsPackagesManager_getGraphicsPackageMetaData}, {10, zel_soap_YarrokApplicationsPackageServices_getGraphicsPackageMetaData}},  // getGraphicsPackageMetaData
     {11, {3, zel_soap_GraphicsPackagesManager_findPackageNames}, {10, zel_soap_YarrokApplicationsPackageServices_findPackageNames}},  // findPackageNames
-    {12, {4, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_searchPart}},  // searchPart
-    {13, {4, nullptr}, {9, zel_soap_YarrokApplicationsPartServices_searchPartWithConstraints}},  // searchPartWithConstraints
-    {14, {4, nullptr}, none},            // addTemporaryParts (extended)
-    {15, {5, nullptr}, none},            // getCreditTracking
-    {16, {5, nullptr}, none},            // createKDRRequest
-    {17, {6, nullptr}, none},            // getAllManufacturersAliasAsShortString
-    {18, {6, nullptr}, none},            // updateQZMManufacturersAlias
-    {19, {6, nullptr}, none},            // addQZMManufacturersAlias
-    {20, {6, nullptr}, none},            // removeQZMManufacturersAlias
-    {21, {6, nullptr}, none},            // checkExistence
+    {12, {4, zel_soap_ExtendedPartsManager_searchPart}, {9, zel_soap_YarrokApplicationsPartServices_searchPart}},  // searchPart
+    {13, {4, zel_soap_ExtendedPartsManager_searchPartWithConstraints}, {9, zel_soap_YarrokApplicationsPartServices_searchPartWithConstraints}},  // searchPartWithConstraints
+    {14, {4, zel_soap_ExtendedPartsManager_addTemporaryParts}, none},  // addTemporaryParts (extended)
+    {15, {5, zel_soap_ContentCreationManager_getCreditTracking}, none},  // getCreditTracking
+    {16, {5, zel_soap_ContentCreationManager_createKDRRequest}, none},  // createKDRRequest
+    {17, {6, zel_soap_ManufacturerAliasesManager_getAllManufacturersAliasAsShortString}, none},  // getAllManufacturersAliasAsShortString
+    {18, {6, zel_soap_ManufacturerAliasesManager_updateQZMManufacturersAlias}, none},  // updateQZMManufacturersAlias
+    {19, {6, zel_soap_ManufacturerAliasesManager_addQZMManufacturersAlias}, none},  // addQZMManufacturersAlias
+    {20, {6, zel_soap_ManufacturerAliasesManager_removeQZMManufacturersAlias}, none},  // removeQZMManufacturersAlias
+    {21, {6, zel_soap_ManufacturerAliasesManager_checkExistence}, none},  // checkExistence
 };
 
 const ZelServerException server_exception_table[7] = {

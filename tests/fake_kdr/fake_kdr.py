@@ -23,11 +23,12 @@ response (combinable):
   soap_return [texts or null], soap_return_b64 (+ xop), soap_no_return,
   soap_fault {string, code, detail}, soap_version 11|12
   soap_return_gzip (+ xop)                   a text, returned gzip-compressed
+  kdr_document {kind, count}                 gzip document of the parts service
   proxy_407                                  CONNECT or absolute-URI requests
-  trailing                                   text sent after the counted body
   kdr_document "part_status" | "geometry" | "part_list" | "package_list"
                                              a realistic gzip document built from
                                              the request (SOAP return or REST body)
+  trailing                                   text sent after the counted body
 Without a script: SOAP in the request's version, an empty response element;
 anything else 200 with an empty body.
 
@@ -185,6 +186,8 @@ def validate_script(obj):
         resp["_return_bytes"] = base64.b64decode(resp["soap_return_b64"], validate=True)
     if "soap_return_gzip" in resp:
         resp["_return_bytes"] = gzip_document(resp["soap_return_gzip"])
+    if "kdr_document" in resp:
+        resp["_return_bytes"] = kdr_document(resp["kdr_document"])
     if "soap_fault" in resp:
         f = resp["soap_fault"]
         if not isinstance(f, dict) or set(f) - FAULT_KEYS or \
@@ -755,8 +758,6 @@ class MainHandler(socketserver.BaseRequestHandler):
         req = self.make_record("CONNECT", target, headers, b"")
         STATE.add_record(public(req))
         resp = STATE.take_script(req) or {}
-        if "kdr_document" in resp:
-            resp = with_document(req, resp)
         if resp.get("delay_ms"):
             time.sleep(resp["delay_ms"] / 1000.0)
         if resp.get("drop"):
@@ -881,6 +882,72 @@ class ControlHandler(BaseHTTPRequestHandler):
             STATE.quit.set()
         else:
             self.reply(404, {"error": "unknown path"})
+
+
+# ------------------------------------------------- parts service documents
+#
+# response "kdr_document": {"kind": K, "count": N} answers a gzip-compressed
+# document of N parts (default 100) as the base64Binary return, as the parts
+# service does: K is "part_status" (checkStatus), "geometry"
+# (getPartsForPartsStatus), "metadata" (getPartMetaData) or "parts"
+# (findParts).  Combines with "xop" and "soap_version".
+
+RESPONSE_KEYS.add("kdr_document")
+SOAP_KEYS.add("kdr_document")
+DOCUMENT_KINDS = ("part_status", "geometry", "metadata", "parts")
+LOCATIONS = ("Site", "Corporate", "Kulva")
+
+
+def part_attributes(i):
+    return ('mcode="MC%03d" mpn="74HC%05d-%d" location="%s" guid="%08x-0000-4000-8000-%012x"'
+            % (i % 37, i, i % 7, LOCATIONS[i % 3], i * 2654435761 % (1 << 32), i))
+
+
+def part_geometry(i):
+    pins = 8 + 2 * (i % 24)
+    pitch = (0.5, 0.65, 0.8, 1.27)[i % 4]
+    rows = ['<package name="PKG%d_%d" pins="%d" pitch="%.2f">' % (i % 11, pins, pins, pitch),
+            '<body length="%.3f" width="%.3f" height="%.3f"/>'
+            % (pins * pitch / 2 + 0.4, 3.9 + i % 3, 1.2 + (i % 5) / 10.0)]
+    for n in range(pins):
+        side = -1 if n < pins // 2 else 1
+        rows.append('<pin number="%d" x="%.3f" y="%.3f" width="%.3f" length="%.3f"/>'
+                    % (n + 1, side * 2.7, (n % (pins // 2)) * pitch, pitch / 2, 1.05))
+    rows.append("</package>")
+    return "".join(rows)
+
+
+def kdr_document(spec):
+    if not isinstance(spec, dict) or set(spec) - {"kind", "count"}:
+        raise ValueError("kdr_document must be an object: kind, count")
+    kind = spec.get("kind")
+    count = spec.get("count", 100)
+    if kind not in DOCUMENT_KINDS:
+        raise ValueError("kdr_document.kind must be one of %s" % ", ".join(DOCUMENT_KINDS))
+    if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 100000:
+        raise ValueError("kdr_document.count must be an integer 0..100000")
+    out = ['<?xml version="1.0" encoding="UTF-8"?>\n']
+    if kind == "metadata":
+        out.append("<partMetaData><fields>")
+        for i in range(count):
+            out.append('<field name="attribute%d" type="%s" unit="%s" searchable="%s"/>'
+                       % (i, ("string", "double", "integer")[i % 3], ("", "mm", "V", "A")[i % 4],
+                          "true" if i % 2 else "false"))
+        out.append("</fields></partMetaData>")
+    else:
+        root = {"part_status": "partsStatus", "geometry": "partsGeometry",
+                "parts": "partsFound"}[kind]
+        out.append("<%s><parts>" % root)
+        for i in range(count):
+            if kind == "part_status":
+                out.append('<part %s partStatus="%d"/>' % (part_attributes(i), 1 + i % 2))
+            elif kind == "geometry":
+                out.append("<part %s>%s</part>" % (part_attributes(i), part_geometry(i)))
+            else:
+                out.append('<part %s description="logic gate %d" package="PKG%d"/>'
+                           % (part_attributes(i), i, i % 11))
+        out.append("</parts></%s>" % root)
+    return gzip_document("".join(out))
 
 
 # ---------------------------------------------------------------- main

@@ -3,6 +3,7 @@
 // service per mode, and helpers for requests, scripts and documents.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 namespace ops {
 
 enum class Mode { direct, normal };
+inline void PrintTo(Mode mode, std::ostream *os) { *os << (mode == Mode::direct ? "direct" : "normal"); }
 
 // The fake service of a mode, started on first use and kept for the binary.
 fake_kdr::FakeKdr &fake_for(Mode mode);

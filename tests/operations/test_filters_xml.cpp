@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "filters.h"
 #include "pfm_test.h"
 #include "zel_wsa_internal.h"
 
@@ -13,20 +14,6 @@ const std::string head =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
     "<filterList xmlns=\"Kulva.Entities.Boms.PartValidation.PackageFilter\">";
 const std::string tail = "</filterList>";
-
-PartFilter filter(int category, const char *name, const char *value, int predicate,
-                  int val_num = 1, const char *value2 = "")
-{
-    PartFilter f;
-    std::memset(&f, 0, sizeof f);
-    f.category = category;
-    std::strncpy(f.name, name, sizeof f.name - 1);
-    std::strncpy(f.value, value, sizeof f.value - 1);
-    std::strncpy(f.value2, value2, sizeof f.value2 - 1);
-    f.val_num = val_num;
-    f.predicate = predicate;
-    return f;
-}
 
 struct Written {
     int status;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ops_support.h"
+#include "filters.h"
 #include "pfm_test.h"
 #include "zel_wsa_internal.h"
 
@@ -39,26 +40,17 @@ struct Param {
     const Operation *operation;
 };
 
+void PrintTo(const Param &p, std::ostream *os)
+{
+    *os << (p.mode == Mode::direct ? "direct " : "normal ") << p.operation->op;
+}
+
 bool has_client(const Param &p)
 {
     for (const ZelCallRow &row : soap_call_table)
         if (row.call_id == p.operation->call_id)
             return (p.mode == Mode::direct ? row.gateway2.stub : row.legacy.stub) != nullptr;
     return false;
-}
-
-PartFilter filter(int category, const char *name, const char *value, int predicate,
-                  int val_num = 1, const char *value2 = "")
-{
-    PartFilter f;
-    std::memset(&f, 0, sizeof f);
-    f.category = category;
-    std::strncpy(f.name, name, sizeof f.name - 1);
-    std::strncpy(f.value, value, sizeof f.value - 1);
-    std::strncpy(f.value2, value2, sizeof f.value2 - 1);
-    f.val_num = val_num;
-    f.predicate = predicate;
-    return f;
 }
 
 std::string document_of(const std::vector<PartFilter> &filters)
@@ -173,7 +165,6 @@ TEST_P(FindOperation, RepliesWithoutAResult)
         const int st = op().find(&f, 1, &resp.text);
         EXPECT_EQ(st == 0, c.ok) << st;
         EXPECT_EQ(resp.text, nullptr);
-        zel__wsa_set_kdr_flags(1, 0, 0);
     }
 }
 
@@ -263,7 +254,6 @@ TEST_P(FindOperation, AFaultOnAKeptAliveConnectionDoesNotPoisonTheNext)
         ops::Result resp;
         statuses.push_back(op().find(&f, 1, &resp.text));
         EXPECT_EQ(resp.text != nullptr, statuses.back() == 0);
-        zel__wsa_set_kdr_flags(1, 0, 0);
     }
     EXPECT_EQ(statuses.front(), 0);
     EXPECT_EQ(statuses.back(), 0);
@@ -283,7 +273,6 @@ TEST_P(FindOperation, AStalledReplyTimesOut)
     ops::Result resp;
     EXPECT_NE(op().find(&f, 1, &resp.text), 0);
     EXPECT_EQ(resp.text, nullptr);
-    zel__wsa_set_kdr_flags(1, 0, 0);
     EXPECT_EQ(op().find(&f, 1, &resp.text), 0);
     EXPECT_NE(resp.text, nullptr);
 }

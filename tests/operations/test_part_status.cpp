@@ -576,14 +576,35 @@ TEST_P(PartStatus, AFaultOnAKeptAliveConnectionDoesNotPoisonTheNext)
         ops::Result resp;
         statuses.push_back(zel__wsa_check_part_existence(&sr.rqst, &resp.text));
         EXPECT_EQ(resp.text != nullptr, statuses.back() == 0);
-        // a failed call may have put the library offline: the next call finds it back
-        zel__wsa_set_kdr_flags(1, 0, 0);
     }
     EXPECT_EQ(statuses.front(), 0);
     EXPECT_EQ(statuses.back(), 0);
     for (size_t i = 1; i + 1 < statuses.size(); ++i)
         EXPECT_NE(statuses[i], 0) << i;
     EXPECT_EQ(ops::requests_of(fake(), "checkStatus").size(), 6u);
+}
+
+TEST_P(PartStatus, StalledOrDroppedSecondStep)
+{
+    zel__wsa_close();
+    ops::init_library(GetParam(), install_, "1");
+    ASSERT_TRUE(fake().script(ops::version_script(old_server)));
+    const std::string geometry = "{\"kdr_document\": \"geometry\"}";
+    ASSERT_TRUE(fake().script(ops::op_script("checkStatus", "{\"kdr_document\": \"part_status\"}", -1)));
+    for (const char *reply : {"{\"delay_ms\": 2500}", "{\"drop\": true}", "{\"drop_after_headers\": true}"})
+        ASSERT_TRUE(fake().script(ops::op_script("getPartsForPartsStatus", reply)));
+    ASSERT_TRUE(fake().script(ops::op_script("getPartsForPartsStatus", geometry)));
+    ops::StatusRequest sr(two_keys);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ops::Result resp;
+        EXPECT_NE(zel__wsa_get_parts_geometry_for_report(&sr.rqst, &resp.text), 0);
+        EXPECT_EQ(resp.text, nullptr);
+    }
+    ops::Result resp;
+    ASSERT_EQ(zel__wsa_get_parts_geometry_for_report(&sr.rqst, &resp.text), 0);
+    EXPECT_NE(resp.str().find("<partsGeometry>"), std::string::npos);
+    EXPECT_EQ(ops::requests_of(fake(), "getPartsForPartsStatus").size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PartStatus, ::testing::Values(Mode::direct, Mode::normal),

@@ -13,6 +13,7 @@ using Details = PartsManager16__ClientDetails;
 using Payload = zel_adapter::Payload<xsd__base64Binary>;
 using zel_adapter::string_at;
 using zel_adapter::text;
+using Locations = zel_adapter::Locations<PartsManager10__Location>;
 
 template <class Request, class Response, class Fill>
 int call_bytes(int (*stub)(struct soap *, const char *, const char *, Request *, Response *),
@@ -21,58 +22,6 @@ int call_bytes(int (*stub)(struct soap *, const char *, const char *, Request *,
 {
     return zel_adapter::call_request<Descriptor, Details>(
         stub, fill, zel_adapter::copy_bytes<Response>, context, endpoint, action, call);
-}
-
-// The values of one Location: every field has its own copy, so the message
-// never shares a value between fields and each is written in full.
-struct LocationValues {
-    bool corporate, local, remote, site, kulva;
-    int id;
-};
-
-template <class T>
-T *copy_of(const T *value, T &cell)
-{
-    if (value == nullptr)
-        return nullptr;
-    cell = *value;
-    return &cell;
-}
-
-// The call's Locations as the module's records, with their own values.
-// Filled inside the request's fill, where a failed allocation fails the call.
-class Locations {
-public:
-    void fill(const std::vector<ZelLocation> &from)
-    {
-        records_.resize(from.size());
-        values_.resize(from.size());
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            const ZelLocation &f = from[i];
-            LocationValues &v = values_[i];
-            PartsManager10__Location &to = records_[i];
-            to.corporate = copy_of(f.corporate, v.corporate);
-            to.description = text(f.description);
-            to.id = copy_of(f.id, v.id);
-            to.local = copy_of(f.local, v.local);
-            to.location = text(f.location);
-            to.remote = copy_of(f.remote, v.remote);
-            to.site = copy_of(f.site, v.site);
-            to.kulva = copy_of(f.kulva, v.kulva);
-        }
-    }
-    int size() const { return zel_adapter::list_size(records_.size()); }
-    PartsManager10__Location *data() { return records_.empty() ? nullptr : records_.data(); }
-
-private:
-    std::vector<PartsManager10__Location> records_;
-    std::vector<LocationValues> values_;
-};
-
-void copy_key(const ZelMpnMcode &from, PartsManager13__MpnMcode &to)
-{
-    to.mcode = text(from.mcode);
-    to.mpn = text(from.mpn);
 }
 }  // namespace
 
@@ -97,7 +46,7 @@ int zel_soap_PartsManager_checkStatus(struct soap *context, const char *endpoint
         request.param4 = locations.data();
         keys.resize(c.mpn_mcodes.size());
         for (std::size_t i = 0; i < keys.size(); ++i)
-            copy_key(c.mpn_mcodes[i], keys[i]);
+            zel_adapter::copy_key(c.mpn_mcodes[i], keys[i]);
         request.__sizeparam5 = zel_adapter::list_size(keys.size());
         request.param5 = keys.empty() ? nullptr : keys.data();
     };
@@ -145,7 +94,7 @@ int zel_soap_PartsManager_addTemporaryParts(struct soap *context, const char *en
             const ZelPartPackage &from = c.part_packages[i];
             packages[i].graphicsPackageGuid = text(from.graphicsPackageGuid);
             if (from.mpnMcode != nullptr) {
-                copy_key(*from.mpnMcode, keys[i]);
+                zel_adapter::copy_key(*from.mpnMcode, keys[i]);
                 packages[i].mpnMcode = &keys[i];
             }
             packages[i].partGuid = text(from.partGuid);
