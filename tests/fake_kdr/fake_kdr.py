@@ -23,7 +23,7 @@ response (combinable):
   soap_return [texts or null], soap_return_b64 (+ xop), soap_no_return,
   soap_fault {string, code, detail}, soap_version 11|12
   soap_return_gzip (+ xop)                   a text, returned gzip-compressed
-  kdr_document {kind, count}                 gzip document of the parts service
+  parts_document {kind, count}               gzip document of the parts service
   proxy_407                                  CONNECT or absolute-URI requests
   kdr_document "part_status" | "geometry" | "part_list" | "package_list"
                                              a realistic gzip document built from
@@ -186,8 +186,8 @@ def validate_script(obj):
         resp["_return_bytes"] = base64.b64decode(resp["soap_return_b64"], validate=True)
     if "soap_return_gzip" in resp:
         resp["_return_bytes"] = gzip_document(resp["soap_return_gzip"])
-    if "kdr_document" in resp:
-        resp["_return_bytes"] = kdr_document(resp["kdr_document"])
+    if "parts_document" in resp:
+        resp["_return_bytes"] = parts_document(resp["parts_document"])
     if "soap_fault" in resp:
         f = resp["soap_fault"]
         if not isinstance(f, dict) or set(f) - FAULT_KEYS or \
@@ -484,8 +484,8 @@ def document_text(kind, req):
             rows.append('<part mcode="ACME" mpn="%s-%d" package="SO14" attribute="%s"/>'
                         % (xml_escape(value), i + 1, xml_escape(f.get("AttributeName", ""))))
         else:
-            rows.append('<package name="%s" pinCount="14" attribute="%s" guid="pkg-%d"/>'
-                        % (xml_escape(value), xml_escape(f.get("AttributeName", "")), i + 1))
+            rows.append('<package name="%s" pinCount="14" attribute="%s"/>'
+                        % (xml_escape(value), xml_escape(f.get("AttributeName", ""))))
     tag = "parts" if kind == "part_list" else "packages"
     return head + "<%sResult><%s>%s</%s></%sResult>" % (tag, tag, "".join(rows), tag, tag)
 
@@ -886,15 +886,15 @@ class ControlHandler(BaseHTTPRequestHandler):
 
 # ------------------------------------------------- parts service documents
 #
-# response "kdr_document": {"kind": K, "count": N} answers a gzip-compressed
+# response "parts_document": {"kind": K, "count": N} answers a gzip-compressed
 # document of N parts (default 100) as the base64Binary return, as the parts
 # service does: K is "part_status" (checkStatus), "geometry"
 # (getPartsForPartsStatus), "metadata" (getPartMetaData) or "parts"
 # (findParts).  Combines with "xop" and "soap_version".
 
-RESPONSE_KEYS.add("kdr_document")
-SOAP_KEYS.add("kdr_document")
-DOCUMENT_KINDS = ("part_status", "geometry", "metadata", "parts")
+RESPONSE_KEYS.add("parts_document")
+SOAP_KEYS.add("parts_document")
+PARTS_DOCUMENT_KINDS = ("part_status", "geometry", "metadata", "parts")
 LOCATIONS = ("Site", "Corporate", "Kulva")
 
 
@@ -917,15 +917,15 @@ def part_geometry(i):
     return "".join(rows)
 
 
-def kdr_document(spec):
+def parts_document(spec):
     if not isinstance(spec, dict) or set(spec) - {"kind", "count"}:
-        raise ValueError("kdr_document must be an object: kind, count")
+        raise ValueError("parts_document must be an object: kind, count")
     kind = spec.get("kind")
     count = spec.get("count", 100)
-    if kind not in DOCUMENT_KINDS:
-        raise ValueError("kdr_document.kind must be one of %s" % ", ".join(DOCUMENT_KINDS))
+    if kind not in PARTS_DOCUMENT_KINDS:
+        raise ValueError("parts_document.kind must be one of %s" % ", ".join(PARTS_DOCUMENT_KINDS))
     if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 100000:
-        raise ValueError("kdr_document.count must be an integer 0..100000")
+        raise ValueError("parts_document.count must be an integer 0..100000")
     out = ['<?xml version="1.0" encoding="UTF-8"?>\n']
     if kind == "metadata":
         out.append("<partMetaData><fields>")

@@ -99,7 +99,7 @@ TEST_F(PartsManagerService, DocumentRowsReachTheLegacyServiceInTheNormalMode)
         SCOPED_TRACE(c.op);
         ASSERT_TRUE(fake_->reset());
         ASSERT_TRUE(fake_->script("{\"match\": {\"op\": \"" + std::string(c.op) +
-                                  "\"}, \"response\": {\"kdr_document\": {\"kind\": \"" + c.kind +
+                                  "\"}, \"response\": {\"parts_document\": {\"kind\": \"" + c.kind +
                                   "\", \"count\": " + std::to_string(c.count) + "}" + c.extra +
                                   "}}"));
         std::string document;
