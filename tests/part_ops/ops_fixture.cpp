@@ -166,6 +166,7 @@ void Ops::expect_metadata_road(Mode mode, const char *op, int (*fn)(char **))
 {
     start(mode, kCurrentServer);
     on_op(op, gzip_reply("<meta/>"));
+    zel_wsa_clear_raw_reply();
     const long live = pfm_test_live_blocks();
     char *resp = PFM_STRDUP("held");
     ASSERT_EQ(fn(&resp), 0);
