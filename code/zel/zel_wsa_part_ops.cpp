@@ -151,12 +151,12 @@ PartFilter lookup_filter(int category, const char *name, const char *value, int 
     return f;
 }
 
-// Runs a find and reads the guid of its first result.
-int find_guid(int (*find)(PartFilter *, int, char **), PartFilter *filters, int n,
-              char (&guid)[ZEL_GUID_SIZE], bool *found)
+// Whether the part of the three part filters exists.
+int part_exists(PartFilter *filters, int n, bool *found)
 {
     PfmBuffer reply;
-    ZEL_PASS(find(filters, n, &reply.data));
+    ZEL_PASS(zel__wsa_find_part(filters, n, &reply.data));
+    char guid[ZEL_GUID_SIZE] = {0};
     zel_wsa_extract_guid(reply.data, guid, found);
     return ZEL_OK;
 }
@@ -196,23 +196,23 @@ int zel__wsa_add_temp_part(const char *mcode, const char *mpn, const char *pkg_n
     if (zel_flags.offline)
         return ZEL_OK;
 
-    char package_guid[ZEL_GUID_SIZE] = {0};
-    bool found = false;
-    PartFilter package = lookup_filter(1, "name", pkg_name, 0);
-    ZEL_PASS(find_guid(zel__wsa_find_package, &package, 1, package_guid, &found));
-    if (!found) {
+    // the guid whole, at most 64 characters
+    char package_guid[ZEL_PACKAGE_GUID_SIZE] = {0};
+    char package_found = 0;
+    const int lookup = zel_wsa_package_guid_by_name(pkg_name, package_guid, &package_found);
+    if (lookup == ZEL_PACKAGE_NOT_FOUND)
         pfm__log_write("ERROR", "No graphics package named %s", pkg_name);
-        return ZEL_PACKAGE_NOT_FOUND;
-    }
+    ZEL_PASS(lookup);
+    ZEL_CHECK(package_found, ZEL_PACKAGE_NOT_FOUND);
 
-    char part_guid[ZEL_GUID_SIZE] = {0};
     PartFilter part[] = {
         lookup_filter(2, "manufacturer.mcode", mcode, 0),
         lookup_filter(0, "mpn", mpn, 0),
         lookup_filter(0, "partStatus", "2", 1),
     };
-    ZEL_PASS(find_guid(zel__wsa_find_part, part, 3, part_guid, &found));
-    if (found) {
+    bool exists = false;
+    ZEL_PASS(part_exists(part, 3, &exists));
+    if (exists) {
         pfm__log_write("ERROR", "The part %s %s exists already", mcode, mpn);
         return ZEL_PART_EXISTS;
     }

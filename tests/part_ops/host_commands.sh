@@ -29,5 +29,5 @@ expect 'zel__wsa_extend_search_part_constrains: status 296001'
 # the fake's package list names no guid
 expect 'zel__wsa_add_temp_part: status 296007'
 expect 'zel__wsa_add_temp_part: status 296001'
-expect 'zel__wsa_extend_add_temp_part: status'
+expect 'zel__wsa_extend_add_temp_part: status 0'
 echo "host commands: ok"
