@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,18 +75,19 @@ std::string base64_of(const std::string &bytes)
     return out;
 }
 
-// zlib's own inflate of a gzip stream into a buffer of the recorded size.
-size_t zlib_inflate(const std::string &gz, std::vector<char> &out)
+// zlib's own inflate of a gzip stream into a new buffer of the recorded size
+// (a new one each time, as the library hands out).
+size_t zlib_inflate(const std::string &gz)
 {
     const unsigned char *t = reinterpret_cast<const unsigned char *>(gz.data()) + gz.size() - 4;
     const size_t size = t[0] | (t[1] << 8) | (t[2] << 16) | (static_cast<size_t>(t[3]) << 24);
-    out.resize(size + 1);
+    std::unique_ptr<char[]> out(new char[size + 1]);
     z_stream z{};
     inflateInit2(&z, 16 + MAX_WBITS);
     z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(gz.data()));
     z.avail_in = static_cast<uInt>(gz.size());
-    z.next_out = reinterpret_cast<Bytef *>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.get());
+    z.avail_out = static_cast<uInt>(size + 1);
     if (inflate(&z, Z_FINISH) != Z_STREAM_END)
         std::abort();
     const size_t n = z.total_out;
@@ -220,19 +222,30 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Median over the rounds of the time of `calls` runs of f, per run, in µs.
-double time_per_call(int calls, const std::function<void()> &f)
+struct Pair {
+    double library = 0, reference = 0, ratio = 0;  // medians; µs per run
+};
+
+// Each round times `calls` runs of the library and then of the reference,
+// back to back; the medians of both and of the per-round ratios.
+Pair paired(int calls, const std::function<void()> &library,
+            const std::function<void()> &reference)
 {
-    std::vector<double> rounds;
-    f();  // warm
+    library();  // warm
+    reference();
+    std::vector<double> lib, ref, ratio;
     for (int r = 0; r < g_rounds; ++r) {
-        const auto start = Clock::now();
-        for (int i = 0; i < calls; ++i)
-            f();
-        rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
-                         calls);
+        for (int side = 0; side < 2; ++side) {
+            const auto start = Clock::now();
+            for (int i = 0; i < calls; ++i)
+                side == 0 ? library() : reference();
+            const double us =
+                std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls;
+            (side == 0 ? lib : ref).push_back(us);
+        }
+        ratio.push_back(lib.back() / ref.back());
     }
-    return median(rounds);
+    return {median(lib), median(ref), median(ratio)};
 }
 
 // Starts a new peak (VmHWM) from the current resident size.
@@ -453,21 +466,25 @@ void per_call_figures(bench::Server &server)
         fail("recording", -1);
 
     Curl curl;
-    const double soap_lib = time_per_call(calls, [] {
-        if (soap_call() != 0)
-            fail("SOAP call", -1);
-    });
-    const double soap_ref = time_per_call(calls, [&] { curl.post(server.port(), *soap); });
-    g_rows.push_back({"SOAP data call (getVersion row), per call", fmt("%.1f us", soap_lib),
-                      fmt("%.1f us", soap_ref), fmt("%.2fx", soap_lib / soap_ref), "<= 1.2x"});
+    const Pair s = paired(
+        calls,
+        [] {
+            if (soap_call() != 0)
+                fail("SOAP call", -1);
+        },
+        [&] { curl.post(server.port(), *soap); });
+    g_rows.push_back({"SOAP data call (getVersion row), per call", fmt("%.1f us", s.library),
+                      fmt("%.1f us", s.reference), fmt("%.2fx", s.ratio), "<= 1.2x"});
 
-    const double rest_lib = time_per_call(calls, [] {
-        if (rest_call() != 0)
-            fail("REST call", -1);
-    });
-    const double rest_ref = time_per_call(calls, [&] { curl.post(server.port(), *rest); });
-    g_rows.push_back({"REST request (fill + send + decode), per call", fmt("%.1f us", rest_lib),
-                      fmt("%.1f us", rest_ref), fmt("%.2fx", rest_lib / rest_ref), "<= 4x"});
+    const Pair r = paired(
+        calls,
+        [] {
+            if (rest_call() != 0)
+                fail("REST call", -1);
+        },
+        [&] { curl.post(server.port(), *rest); });
+    g_rows.push_back({"REST request (fill + send + decode), per call", fmt("%.1f us", r.library),
+                      fmt("%.1f us", r.reference), fmt("%.2fx", r.ratio), "<= 4x"});
 
     const int before = server.connections();
     for (int i = 0; i < 100; ++i)
@@ -479,7 +496,7 @@ void per_call_figures(bench::Server &server)
         if (soap_call() != 0)
             fail("SOAP call", -1);
     const int soap_conns = server.connections() - before_soap;
-    g_rows.push_back({"TCP connections opened for 100 REST / 100 SOAP calls",
+    g_rows.push_back({"new TCP connections for 100 more REST / 100 more SOAP calls",
                       std::to_string(rest_conns) + " / " + std::to_string(soap_conns), "-", "-",
                       "0-1 each"});
 }
@@ -488,25 +505,27 @@ void decode_figures(size_t size)
 {
     const std::string doc = make_document(size);
     const std::string gz = gzip_of(doc);
-    std::vector<char> out;
-    const double zlib_us = time_per_call(1, [&] { zlib_inflate(gz, out); });
     long allocs = 0;
-    const double lib_us = time_per_call(1, [&] {
-        const long a = pfm_test_alloc_count();
-        char *text = nullptr;
-        int len = 0;
-        if (zel_wsa_decode_reply(gz.data(), static_cast<int>(gz.size()), &text, &len) != 0 ||
-            static_cast<size_t>(len) != doc.size())
-            fail("decode", -1);
-        PFM_FREE(text);
-        allocs = pfm_test_alloc_count() - a;
-    });
+    const Pair d = paired(
+        1,
+        [&] {
+            const long a = pfm_test_alloc_count();
+            char *text = nullptr;
+            int len = 0;
+            if (zel_wsa_decode_reply(gz.data(), static_cast<int>(gz.size()), &text, &len) != 0 ||
+                static_cast<size_t>(len) != doc.size())
+                fail("decode", -1);
+            PFM_FREE(text);
+            allocs = pfm_test_alloc_count() - a;
+        },
+        [&] { zlib_inflate(gz); });
     zel_wsa_clear_raw_reply();
     const double mb = static_cast<double>(doc.size()) / 1e6;
     const double rss = peak_over_size("decode", size);
     g_rows.push_back({fmt("Decode of a %.0f MB gzip payload (throughput)", mb),
-                      fmt("%.0f MB/s", mb / (lib_us / 1e6)), fmt("%.0f MB/s", mb / (zlib_us / 1e6)),
-                      fmt("%.0f %% of zlib", 100.0 * zlib_us / lib_us), ">= 95 %"});
+                      fmt("%.0f MB/s", mb / (d.library / 1e6)),
+                      fmt("%.0f MB/s", mb / (d.reference / 1e6)),
+                      fmt("%.0f %% of zlib", 100.0 / d.ratio), ">= 95 %"});
     g_rows.push_back({fmt("  platform allocations per decode, peak RSS growth (%.0f MB)", mb),
                       std::to_string(allocs) + ", " + fmt("%.2fx payload", rss), "-", "-",
                       "<= 1.5x"});
@@ -524,13 +543,12 @@ void round_trip_figures(bench::Server &server, size_t size)
             fail("geometry", -1);
         server.set_recording(false);
         const std::vector<bench::Request> sent = server.take_recorded();
-        const double lib_us = time_per_call(1, [&] {
+        Curl curl;
+        const auto library = [&] {
             if (geometry_call(report, nullptr) != 0)
                 fail("geometry", -1);
-        });
-        Curl curl;
-        std::vector<char> out;
-        const double ref_us = time_per_call(1, [&] {
+        };
+        const Pair p = paired(1, library, [&] {
             for (const auto &r : sent)
                 curl.post(server.port(), r);
             std::string gz;
@@ -549,15 +567,15 @@ void round_trip_figures(bench::Server &server, size_t size)
             } else {
                 gz.swap(curl.received);
             }
-            if (zlib_inflate(gz, out) != g_payloads.geometry_plain)
+            if (zlib_inflate(gz) != g_payloads.geometry_plain)
                 fail("reference inflate", -1);
         });
         const double rss = peak_over_size(report ? "soap" : "rest", size);
         g_rows.push_back({fmt(report ? "SOAP round trip, %.0f MB geometry (base64 in the envelope)"
                                      : "REST round trip, %.0f MB geometry",
                               mb),
-                          fmt("%.1f ms", lib_us / 1e3), fmt("%.1f ms", ref_us / 1e3),
-                          fmt("%.2fx", lib_us / ref_us), "<= 1.2x"});
+                          fmt("%.1f ms", p.library / 1e3), fmt("%.1f ms", p.reference / 1e3),
+                          fmt("%.2fx", p.ratio), "<= 1.2x"});
         g_rows.push_back({fmt(report ? "  SOAP peak RSS growth (%.0f MB)"
                                      : "  REST peak RSS growth (%.0f MB)",
                               mb),

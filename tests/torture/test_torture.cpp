@@ -212,6 +212,52 @@ std::vector<Row> Torture::rows()
              t.script(R"({"match": {"op": "findPackageNames"}, "response": {"kdr_document": "package_list"}})");
          },
          [] { return find_call(zel__wsa_find_package); }},
+        {"get_part_metadata", both,
+         [](Torture &t) { t.soap_document("getPartMetaData", gzip("<meta/>")); },
+         [] {
+             char *resp = nullptr;
+             const int status = zel__wsa_get_part_metadata(&resp);
+             return free_text(status, resp);
+         }},
+        {"extend_search_part", both,
+         [](Torture &t) {
+             t.soap_document("searchPart", gzip("<parts/>"));
+             t.rest_reply("/kdrservices/rest/remote/parts/search", 200, "<parts/>");
+         },
+         [] {
+             char *resp = nullptr;
+             const int status = zel__wsa_extend_search_part("TI", "SN74", 5, &resp);
+             return free_text(status, resp);
+         }},
+        {"extend_search_part_constrains", both,
+         [](Torture &t) {
+             t.soap_document("searchPartWithConstraints", gzip("<parts/>"));
+             t.rest_reply("/kdrservices/rest/remote/parts/search", 200, "<parts/>");
+         },
+         [] {
+             PartFilter f;
+             std::memset(&f, 0, sizeof f);
+             std::strcpy(f.name, "mpn");
+             std::strcpy(f.value, "SN74");
+             f.val_num = 1;
+             char *resp = nullptr;
+             const int status = zel__wsa_extend_search_part_constrains("TI", "SN74", 5, &f, 1, &resp);
+             return free_text(status, resp);
+         }},
+        {"add_temp_part", normal,
+         [](Torture &t) {
+             t.soap_document("findPackageNames", gzip("<packages><package guid=\"g1\"/></packages>"));
+             t.soap_document("findParts", gzip("<parts/>"));
+             t.soap_texts("addTemporaryParts", R"(["OK"])");
+         },
+         [] { return zel__wsa_add_temp_part("TI", "SN74", "SO8"); }},
+        {"extend_add_temp_part", normal,
+         [](Torture &t) {
+             t.soap_document("findPackageNames", gzip("<packages><package guid=\"g1\"/></packages>"));
+             t.soap_document("findParts", gzip("<parts/>"));
+             t.soap_document("addTemporaryParts", gzip("<ok/>"));
+         },
+         [] { return zel__wsa_extend_add_temp_part("ML", "PL", "MR", "PR"); }},
         {"get_temporary_by_part", normal, rest("/kdrservices/rest/parts/temporaryByPart", "true"),
          [] {
              char ok = 0;
@@ -229,6 +275,38 @@ std::vector<Row> Torture::rows()
              char ok = 0;
              const int status = zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok);
              return status == 0 && ok != 1 ? -1 : status;
+         }},
+        // packages
+        {"get_package_by_name", both,
+         [](Torture &t) {
+             t.soap_document("getGraphicsPackagesByName", gzip("<packages/>"));
+             t.soap_document("getPackagesAsXML", gzip("<packages/>"));
+             t.rest_reply("/kdrservices/rest/packages/get/byname", 200, "<packages/>");
+         },
+         [] {
+             char *resp = nullptr;
+             const int status = zel__wsa_get_package_by_name("A,B", &resp);
+             return free_text(status, resp);
+         }},
+        {"get_pkg_geometry", both,
+         [](Torture &t) {
+             t.soap_document("getGraphicsPackagesByName", gzip("<packages/>"));
+             t.soap_document("getPackagesAsXML", gzip("<packages/>"));
+             t.rest_reply("/kdrservices/rest/packages/get/byname", 200, "<packages/>");
+         },
+         [] {
+             char a[] = "A", b[] = "B";
+             char *names[] = {a, b};
+             char *resp = nullptr;
+             const int status = zel__wsa_get_pkg_geometry(names, 2, &resp);
+             return free_text(status, resp);
+         }},
+        {"get_package_metadata", both,
+         [](Torture &t) { t.soap_document("getGraphicsPackageMetaData", gzip("<meta/>")); },
+         [] {
+             char *resp = nullptr;
+             const int status = zel__wsa_get_package_metadata(&resp);
+             return free_text(status, resp);
          }},
         // manufacturers and aliases
         {"get_all_manufacturers", both,
