@@ -587,7 +587,7 @@ void bom_figures()
 {
     const int lines = g_quick ? 1000 : 10000;
     std::vector<double> secs;
-    double rss = 0;
+    double rss = 0, reply_mb = 0;
     for (int r = 0; r < g_rounds; ++r) {
         const std::string cmd = g_self + " --rss bom " + std::to_string(lines) + " --rounds 1";
         FILE *p = popen(cmd.c_str(), "r");
@@ -604,9 +604,13 @@ void bom_figures()
             fail("bom", count);
         secs.push_back(s);
         rss = peak * 1024.0 / payload;
+        reply_mb = payload / 1e6;
     }
+    const double rows_mb =
+        static_cast<double>(sizeof(PartValidationResult)) * lines / 1e6;
     g_rows.push_back({"BOM validation reply parse, " + std::to_string(lines) +
-                          " lines x 100 possible parts",
+                          " lines x 100 possible parts (" + fmt("%.0f MB reply, ", reply_mb) +
+                          fmt("%.0f MB result array)", rows_mb),
                       fmt("%.2f s", median(secs)), "-", "-", "-"});
     g_rows.push_back({"  its peak RSS growth against the JSON reply", fmt("%.2fx reply", rss), "-",
                       "-", "-"});
