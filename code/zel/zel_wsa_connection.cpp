@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "zel_wsa_internal.h"
 
 namespace {
+// Direct mode: the host text as configured; every handshake starts from it,
+// so a retry reaches the configured hosts and ports again.
+std::string configured_host_text;
+
 const char *text_or_empty(const char *s) { return s ? s : ""; }
 const char *text_or_unknown(const char *s) { return (s && *s) ? s : "???"; }
 
@@ -34,13 +39,15 @@ bool read_int(const char *p, int &value, const char **end)
     return true;
 }
 
+// Replaces field by a copy of text; on a failed allocation field keeps its value.
 int set_text(char *&field, const char *text, size_t len)
 {
+    char *copy = static_cast<char *>(PFM_MALLOC(len + 1));
+    ZEL_CHECK(copy != nullptr, ZEL_NO_MEMORY);
+    std::memcpy(copy, text, len);
+    copy[len] = '\0';
     PFM_FREE(field);
-    field = static_cast<char *>(PFM_MALLOC(len + 1));
-    ZEL_CHECK(field != nullptr, ZEL_NO_MEMORY);
-    std::memcpy(field, text, len);
-    field[len] = '\0';
+    field = copy;
     return ZEL_OK;
 }
 
@@ -67,20 +74,24 @@ std::vector<int> candidate_ports()
     return {server_descriptor.port, 8082, 8081, 8080};
 }
 
-// Probes the candidate ports of the current host; true with the version
-// text of the first that answers.
-bool probe(const std::vector<int> &ports, char **text)
+// Probes the candidate ports of the current host: ZEL_OK with the version
+// text of the first that answers, ZEL_NO_CONNECTION when none does; running
+// out of memory ends the probing with ZEL_NO_MEMORY.
+int probe(const std::vector<int> &ports, char **text)
 {
     for (int port : ports) {
         server_descriptor.port = port;
         pfm__log_write("NONE", ZEL_MSG(2141, "CONNECTING TO KDR SERVICES (HOST: %s PORT: %d)...\n"),
                        text_or_empty(server_descriptor.host_url), port);
-        if (zel_wsa_get_version_call(text, 0) == ZEL_OK)
-            return true;
+        int status = zel_wsa_get_version_call(text, 0);
+        if (status == ZEL_OK)
+            return ZEL_OK;
         PFM_FREE(*text);
         *text = nullptr;
+        if (status == ZEL_NO_MEMORY)
+            return status;
     }
-    return false;
+    return ZEL_NO_CONNECTION;
 }
 
 // The version text "kdr-x-y-major.minor": stores the KDR and server versions
@@ -158,6 +169,18 @@ bool version_numbers(const char *text, std::vector<long> &out)
 }
 }  // namespace
 
+int zel_wsa_keep_configured_host()
+{
+    try {
+        configured_host_text = zel_flags.direct_connection && server_descriptor.host_url
+                                   ? server_descriptor.host_url
+                                   : "";
+    } catch (const std::bad_alloc &) {
+        return ZEL_NO_MEMORY;
+    }
+    return ZEL_OK;
+}
+
 int zel_wsa_compare_versions(const char *text, const char *reference)
 {
     std::vector<long> a, b;
@@ -219,6 +242,9 @@ int zel_wsa_handshake(char *compatible)
     } guard{text};
 
     std::vector<std::string> hosts;
+    if (zel_flags.direct_connection && !configured_host_text.empty())
+        ZEL_PASS(set_text(server_descriptor.host_url, configured_host_text.c_str(),
+                          configured_host_text.size()));
     if (zel_flags.direct_connection && server_descriptor.host_url) {
         std::string list = server_descriptor.host_url;
         size_t start = 0;
@@ -236,7 +262,10 @@ int zel_wsa_handshake(char *compatible)
         if (zel_flags.direct_connection)
             split_host_text();
         std::vector<int> ports = candidate_ports();
-        answered = probe(ports, &text);
+        int status = probe(ports, &text);
+        if (status == ZEL_NO_MEMORY)
+            return status;
+        answered = status == ZEL_OK;
         if (!answered) {
             server_descriptor.port = ports.front();
             int status = zel_wsa_get_version_call(&text, 1);
@@ -248,7 +277,10 @@ int zel_wsa_handshake(char *compatible)
         for (const std::string &host : hosts) {
             ZEL_PASS(set_text(server_descriptor.host_url, host.c_str(), host.size()));
             split_host_text();
-            if ((answered = probe(candidate_ports(), &text)))
+            int status = probe(candidate_ports(), &text);
+            if (status == ZEL_NO_MEMORY)
+                return status;
+            if ((answered = status == ZEL_OK))
                 break;
         }
         if (!answered) {
@@ -264,10 +296,10 @@ int zel_wsa_handshake(char *compatible)
     return ZEL_OK;
 }
 
-void zel_wsa_ensure_connected()
+int zel_wsa_ensure_connected()
 {
     if (zel_flags.connected || zel_flags.handshake_in_progress || zel_flags.offline)
-        return;
+        return ZEL_OK;
     zel_flags.handshake_in_progress = 1;
     char compatible = 0;
     int status = zel_wsa_handshake(&compatible);
@@ -282,7 +314,7 @@ void zel_wsa_ensure_connected()
                            text_or_empty(server_descriptor.host_url), server_descriptor.port,
                            text_or_unknown(server_descriptor.server_version),
                            text_or_unknown(server_descriptor.kdr_version));
-        return;
+        return ZEL_OK;
     }
     zel_flags.server_supported = 0;
     zel_flags.connected = 0;
@@ -291,13 +323,17 @@ void zel_wsa_ensure_connected()
         zel_flags.offline = 1;
         zel_flags.proxy_auth_failed = status == ZEL_PROXY_AUTH ? 1 : 0;
     }
+    return status;
 }
 
 int zel_wsa_connection_precondition()
 {
-    zel_wsa_ensure_connected();
+    int handshake = zel_wsa_ensure_connected();
     if (zel_flags.handshake_in_progress)
         return ZEL_OK;
+    // out of memory is no statement about the connection: the next call retries
+    if (handshake == ZEL_NO_MEMORY)
+        return ZEL_NO_MEMORY;
     if (zel_flags.offline) {
         zel_wsa_report_no_connection();
         return ZEL_OFFLINE;
@@ -384,19 +420,22 @@ int zel__wsa_single_step_validation_supported(char *supported_p)
     if (zel_flags.offline)
         return ZEL_OK;
     char *text = nullptr;
-    if (zel__wsa_get_version(&text) != ZEL_OK ||
-        zel_wsa_compare_versions(text ? text : "", "5.2.0") < 0)
+    int status = zel__wsa_get_version(&text);
+    if (status != ZEL_OK || zel_wsa_compare_versions(text ? text : "", "5.2.0") < 0)
         *supported_p = 0;
     PFM_FREE(text);
-    return ZEL_OK;
+    // a failed allocation says nothing about the server
+    return status == ZEL_NO_MEMORY ? ZEL_NO_MEMORY : ZEL_OK;
 }
 
 int zel__wsa_connection_status(int *connected, char *status_string, int string_len)
 {
     ZEL_CHECK(zel_valid(connected) && zel_valid(status_string) && string_len >= 1, ZEL_BAD_ARG);
-    zel_wsa_ensure_connected();
+    int handshake = zel_wsa_ensure_connected();
     *connected = zel_flags.offline ? 0 : 1;
     std::strcpy(status_string, "?");
+    if (handshake == ZEL_NO_MEMORY)
+        return ZEL_NO_MEMORY;
 
     const char *key;
     bool with_host = false;

@@ -82,18 +82,26 @@ void release_soap()
     }
 }
 
+// Both replace field by a new text; on failure field keeps its value.
 int dup_into(char *&field, const char *text)
 {
+    char *copy = PFM_STRDUP(text);
+    ZEL_CHECK(copy != nullptr, ZEL_NO_MEMORY);
     free_text(field);
-    field = PFM_STRDUP(text);
-    ZEL_CHECK(field != nullptr, ZEL_NO_MEMORY);
+    field = copy;
     return ZEL_OK;
 }
 
 int encrypt_into(char *&field, const char *text)
 {
+    char *encrypted = nullptr;
+    int status = zel_wsa_encrypt_text(text, &encrypted);
+    if (status != ZEL_OK) {
+        PFM_FREE(encrypted);
+        return status;
+    }
     free_text(field);
-    ZEL_PASS(zel_wsa_encrypt_text(text, &field));
+    field = encrypted;
     return ZEL_OK;
 }
 
@@ -195,6 +203,7 @@ void setup_tls()
 int init_body(bool quintar)
 {
     // host and port
+    ZEL_PASS(zel_wsa_keep_configured_host());  // none yet
     const char *host = env("KDR_SERVICE_HOST");
     std::string host_text = "localhost";
     int port = 8081;
@@ -234,6 +243,7 @@ int init_body(bool quintar)
     }
     ZEL_PASS(dup_into(server_descriptor.host_url, host_text.c_str()));
     server_descriptor.port = port;
+    ZEL_PASS(zel_wsa_keep_configured_host());
 
     zel_flags.connected = 1;
     soap_init1(&soap_descriptor, SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
@@ -264,7 +274,7 @@ int init_body(bool quintar)
         server_descriptor.timeout = 120;
     }
 
-    zel_wsa_namespaces_init();
+    ZEL_PASS(zel_wsa_namespaces_init());
 
     if (zel_flags.direct_connection) {
         zel_flags.client_details_encrypted = 1;

@@ -228,3 +228,32 @@ TEST_F(Failover, DirectHostWithoutAPortProbes443Alone)
     EXPECT_EQ(status_text(&connected), "No KDR direct connection");
     EXPECT_EQ(connected, 0);
 }
+
+TEST_F(Failover, DirectModeRetryReachesTheConfiguredPortAgain)
+{
+    use_direct_mode();
+    FakeKdr fake;
+    ASSERT_TRUE(fake.start(tls_options()));
+    ASSERT_TRUE(fake.script(version_reply(kVersion)));
+    const int port = fake.port();
+    init_with("localhost:" + std::to_string(port));
+    char *text = nullptr;
+    ASSERT_EQ(zel__wsa_get_version(&text), 0);
+    PFM_FREE(text);
+    text = nullptr;
+
+    fake.stop();
+    EXPECT_EQ(zel__wsa_get_version(&text), ZEL_TCP_FAILURE);
+    EXPECT_EQ(zel_flags.connected, 0);
+
+    fake_kdr::Options o = tls_options();
+    o.port = port;
+    ASSERT_TRUE(fake.start(o));
+    ASSERT_TRUE(fake.script(version_reply(kVersion)));
+    clear_log();
+    ASSERT_EQ(zel__wsa_get_version(&text), 0);
+    PFM_FREE(text);
+    EXPECT_EQ(probed_ports(log_text()), (std::vector<int>{port}));
+    EXPECT_STREQ(server_descriptor.host_url, "localhost");
+    EXPECT_EQ(server_descriptor.port, port);
+}
