@@ -6,10 +6,18 @@
 // kept-alive connection is not reused while the reply to the last message
 // sent on it is unread (a one-way send reads none) or input is pending: the
 // next call opens a fresh connection instead of reading that reply.
+//
+// It also refuses, before the runtime reads it, a reply whose Content-Length
+// is not a plain decimal within the bounds of a reply, and it watches how a
+// reply's Body is read, so that the adapters can refuse what the runtime
+// would take as success (zel_soap_reply_status).
 #include <poll.h>
 #include <strings.h>
 
+#include <climits>
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "stdsoap2.h"
 #include "zel_wsa_adapters.h"
@@ -18,12 +26,30 @@ namespace {
 
 const char kPluginId[] = "zel-transport";
 
+// What the reading of one reply's Body showed.
+struct BodyWatch {
+    int children = 0;       // elements met directly inside the Body
+    int verdict = SOAP_OK;  // the first fault found
+    bool capturing = false; // after a Body child ended, until the Body ends
+    std::string tail;       // the bytes received since that child ended
+
+    void refuse(int status)
+    {
+        if (verdict == SOAP_OK)
+            verdict = status;
+    }
+};
+
 struct TransportData {
     int (*post_header)(struct soap *, const char *, const char *);
     int (*poll)(struct soap *);
     int (*send)(struct soap *, const char *, size_t);
     size_t (*recv)(struct soap *, char *, size_t);
-    bool reply_unread;  // sent since the last read
+    int (*parse_header)(struct soap *, const char *, const char *);
+    int (*element_begin)(struct soap *, const char *);
+    int (*element_end)(struct soap *, const char *, const char *);
+    bool reply_unread = false;  // sent since the last read
+    BodyWatch body;
 };
 
 TransportData *data_of(struct soap *context)
@@ -78,7 +104,105 @@ size_t recv(struct soap *context, char *buffer, size_t size)
 {
     TransportData *data = data_of(context);
     data->reply_unread = false;
-    return data->recv(context, buffer, size);
+    size_t count = data->recv(context, buffer, size);
+    if (data->body.capturing && count > 0)
+        data->body.tail.append(buffer, count);
+    return count;
+}
+
+// A reply's length: digits only (blanks around them allowed), at most what
+// one reply may hold. A negative or absurd value would make the runtime ask
+// for that much memory.
+bool plain_length(const char *value)
+{
+    const char *p = value;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p < '0' || *p > '9')
+        return false;
+    unsigned long long length = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        length = length * 10 + static_cast<unsigned>(*p - '0');
+        if (length > static_cast<unsigned long long>(INT_MAX))
+            return false;
+    }
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0';
+}
+
+int parse_header(struct soap *context, const char *key, const char *value)
+{
+    if (key != nullptr && value != nullptr && strcasecmp(key, "Content-Length") == 0 &&
+        !plain_length(value))
+        return context->error = SOAP_HTTP_ERROR;
+    return data_of(context)->parse_header(context, key, value);
+}
+
+const char *local_name(const char *name)
+{
+    const char *colon = std::strrchr(name, ':');
+    return colon != nullptr ? colon + 1 : name;
+}
+
+// Called as the runtime meets an element of the reply, with context->level
+// the depth of its parent (the Body is at 1, its children at 2).
+int element_begin(struct soap *context, const char *tag)
+{
+    TransportData *data = data_of(context);
+    BodyWatch &body = data->body;
+    // a SOAP 1.2 reference (the runtime does not resolve those)
+    if (context->version == 2 && context->href[0] == '#')
+        body.refuse(SOAP_HREF);
+    if (context->level == 2 && tag != nullptr) {
+        if (body.children == 0) {
+            // the response element: an xsi:type must name its own type
+            if (context->type[0] != '\0' &&
+                std::strcmp(local_name(context->type), local_name(tag)) != 0)
+                body.refuse(SOAP_TYPE);
+        } else if (!(context->version == 1 && context->id[0] != '\0')) {
+            // after the response only SOAP 1.1 multi-reference values
+            body.refuse(SOAP_TAG_MISMATCH);
+        }
+        ++body.children;
+    }
+    return data->element_begin != nullptr ? data->element_begin(context, tag) : SOAP_OK;
+}
+
+// True when text holds the start of an element (not an end tag, comment,
+// declaration or processing instruction).
+bool holds_element(const std::string &text)
+{
+    for (size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
+            next == ':')
+            return true;
+    }
+    return false;
+}
+
+// Called as the runtime has read an element's end tag, with context->level
+// still counting that element.
+int element_end(struct soap *context, const char *tag, const char *expected)
+{
+    TransportData *data = data_of(context);
+    BodyWatch &body = data->body;
+    const size_t unread = context->buflen > context->bufidx ? context->buflen - context->bufidx : 0;
+    if (context->level == 3) {
+        // a Body child ended: the runtime skips whatever follows it unread
+        body.capturing = true;
+        body.tail.assign(context->buf + context->bufidx, unread);
+    } else if (context->level == 2 && body.capturing) {
+        // the Body ended: what the runtime read since the last child
+        size_t read = body.tail.size() > unread ? body.tail.size() - unread : 0;
+        body.tail.resize(read);
+        if (holds_element(body.tail))
+            body.refuse(SOAP_TAG_MISMATCH);
+        body.capturing = false;
+        body.tail.clear();
+    }
+    return data->element_end != nullptr ? data->element_end(context, tag, expected) : SOAP_OK;
 }
 
 int poll_connection(struct soap *context)
@@ -107,10 +231,16 @@ int copy_data(struct soap *, struct soap_plugin *target, struct soap_plugin *sou
 
 int create(struct soap *context, struct soap_plugin *plugin, void *)
 {
-    auto *data = new (std::nothrow)
-        TransportData{context->fposthdr, context->fpoll, context->fsend, context->frecv, false};
+    auto *data = new (std::nothrow) TransportData;
     if (data == nullptr)
         return SOAP_EOM;
+    data->post_header = context->fposthdr;
+    data->poll = context->fpoll;
+    data->send = context->fsend;
+    data->recv = context->frecv;
+    data->parse_header = context->fparsehdr;
+    data->element_begin = context->feltbegin;
+    data->element_end = context->feltendin;
     plugin->id = kPluginId;
     plugin->data = data;
     plugin->fcopy = copy_data;
@@ -119,6 +249,9 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
     context->fpoll = poll_connection;
     context->fsend = send;
     context->frecv = recv;
+    context->fparsehdr = parse_header;
+    context->feltbegin = element_begin;
+    context->feltendin = element_end;
     return SOAP_OK;
 }
 
@@ -126,7 +259,19 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
 
 int zel_soap_transport_setup(struct soap *context)
 {
-    if (soap_lookup_plugin(context, kPluginId) != nullptr)
+    if (TransportData *data = data_of(context)) {
+        data->body = BodyWatch();  // a new call
         return SOAP_OK;
+    }
     return soap_register_plugin_arg(context, create, nullptr);
+}
+
+int zel_soap_reply_status(struct soap *context)
+{
+    TransportData *data = data_of(context);
+    if (data == nullptr)
+        return SOAP_OK;
+    if (data->body.verdict != SOAP_OK)
+        return data->body.verdict;
+    return data->body.children == 0 ? SOAP_NO_TAG : SOAP_OK;
 }
