@@ -85,6 +85,8 @@ int post_header(struct soap *context, const char *key, const char *value)
 
 bool has_unread_input(struct soap *context)
 {
+    if (context->bufidx < context->buflen)
+        return true;  // received, not read
 #ifdef WITH_OPENSSL
     if (context->ssl != nullptr && SSL_pending(context->ssl) > 0)
         return true;
@@ -134,8 +136,10 @@ bool plain_length(const char *value)
 int parse_header(struct soap *context, const char *key, const char *value)
 {
     if (key != nullptr && value != nullptr && strcasecmp(key, "Content-Length") == 0 &&
-        !plain_length(value))
+        !plain_length(value)) {
+        context->keep_alive = 0;  // the rest of that reply is never read
         return context->error = SOAP_HTTP_ERROR;
+    }
     return data_of(context)->parse_header(context, key, value);
 }
 
