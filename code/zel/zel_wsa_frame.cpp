@@ -174,9 +174,10 @@ int zel_wsa_map_soap_error(int s)
         zel_flags.connected = 0;
     } else if (s == 407)
         code = ZEL_PROXY_AUTH;
-    else if (s == -1 || (s >= 1 && s <= 19) || (s >= 22 && s <= 27) || (s >= 29 && s <= 46) ||
-             s == 404 || (s >= 100 && s < 600))
-        // 2.8 passes an HTTP status where it could not read the reply
+    else if (s == -1 || (s >= 1 && s <= 19) || (s >= 22 && s <= 27) || (s >= 29 && s <= 53) ||
+             s == 99 || s == 404 || (s >= 100 && s < 600))
+        // 2.8 passes an HTTP status where it could not read the reply, and
+        // adds transport and reply statuses 47 to 53 and 99
         code = ZEL_COMM_FAILURE;
     else
         code = ZEL_BAD_ARG;

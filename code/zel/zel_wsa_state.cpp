@@ -1,5 +1,6 @@
 // Connection state: settings from the environment, init, connect, close,
 // the connection flags and the connection descriptor.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -25,6 +26,9 @@ bool soap_initialised = false;
 const char default_password[] = "Kz7wQm4t";
 
 constexpr size_t max_host_len = 1023;
+constexpr int default_timeout = 120;
+// set once an init has given the timeout a value
+bool timeout_known = false;
 constexpr size_t desc_len = ZEL_DESC_TEXT - 1;
 
 const char *env(const char *name) { return std::getenv(name); }
@@ -268,11 +272,25 @@ int init_body(bool quintar)
 
     if (const char *timeout = env("KDR_SERVICE_TIMEOUT")) {
         long value = 0;
-        if (leading_int(timeout, value) && value >= 0)
+        if (leading_int(timeout, value) && value >= 0) {
             server_descriptor.timeout = static_cast<int>(value);
+        } else if (!timeout_known) {
+            // no earlier value to keep: the default, never "no limit"
+            pfm__log_write("WARNING",
+                           "KDR_SERVICE_TIMEOUT does not read as a number of seconds; the "
+                           "timeout is %d seconds",
+                           default_timeout);
+            server_descriptor.timeout = default_timeout;
+        } else {
+            pfm__log_write("WARNING",
+                           "KDR_SERVICE_TIMEOUT does not read as a number of seconds; the "
+                           "timeout stays %d seconds",
+                           server_descriptor.timeout);
+        }
     } else {
-        server_descriptor.timeout = 120;
+        server_descriptor.timeout = default_timeout;
     }
+    timeout_known = true;
 
     ZEL_PASS(zel_wsa_namespaces_init());
 
@@ -448,7 +466,9 @@ int zel__wsa_get_connection_descriptor(ConnectionDescriptor *cd)
         {cd->temporary_by_package_url, "/kdrservices/rest/parts/temporaryByPackage"},
     };
     // a URL that does not fit is refused: a cut one would name another address
-    size_t longest = std::strlen("/kdrservices/rest/parts/get_parts_as_xml");
+    size_t longest = 0;
+    for (const Url &u : urls)
+        longest = std::max(longest, std::strlen(u.path));
     if (n < 0 || static_cast<size_t>(n) + longest > desc_len) {
         pfm__log_write("ERROR", "The KDR host text is too long for a service URL");
         zel_wsa_internal_failure("strlen(base) + strlen(path) <= 512", __FILE__, __LINE__);
