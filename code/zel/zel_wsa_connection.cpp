@@ -39,6 +39,46 @@ bool read_int(const char *p, int &value, const char **end)
     return true;
 }
 
+// Set while the namespace settings that the version call needs are missing.
+bool settings_missing = false;
+
+// No init has set the library up (none yet, or the last one failed); a
+// "NO_HOST" init is set up, offline.
+bool not_initialised() { return !zel_wsa_soap_ready() && !zel_flags.offline; }
+
+// The host and port to name in messages: in the direct mode a host text that
+// still holds a port (or a list) shows its first host and that port.
+std::string shown_host(int *port)
+{
+    std::string host = server_descriptor.host_url ? server_descriptor.host_url : "";
+    *port = server_descriptor.port;
+    if (zel_flags.direct_connection) {
+        host = host.substr(0, host.find(';'));
+        size_t colon = host.find(':');
+        if (colon != std::string::npos) {
+            int value = 0;
+            const char *end = nullptr;
+            *port = 443;
+            if (read_int(host.c_str() + colon + 1, value, &end))
+                *port = value;
+            host.erase(colon);
+        }
+    }
+    return host;
+}
+
+// The namespace settings of the version call in the current mode.
+int version_call_settings()
+{
+    for (const ZelCallRow &row : soap_call_table) {
+        if (row.call_id != 0)
+            continue;
+        const ZelCallSide &side = zel_flags.direct_connection ? row.gateway2 : row.legacy;
+        return side.service >= 0 ? zel_wsa_namespaces_check(side.service) : ZEL_OK;
+    }
+    return ZEL_OK;
+}
+
 // Replaces field by a copy of text; on a failed allocation field keeps its value.
 int set_text(char *&field, const char *text, size_t len)
 {
@@ -198,7 +238,12 @@ int zel_wsa_compare_versions(const char *text, const char *reference)
 
 void zel_wsa_report_no_connection()
 {
-    if (zel_flags.offline && no_host_configured()) {
+    int port = 0;
+    const std::string host = shown_host(&port);
+    if (not_initialised()) {
+        pfm__log_write("ERROR", "No connection to KDR services: the library is not set up%s%s",
+                       zel_wsa_init_failure()[0] ? ": " : "", zel_wsa_init_failure());
+    } else if (zel_flags.offline && no_host_configured()) {
         pfm__log_write(
             "ERROR", "%s",
             pfm__nls_nlst(ZEL_MSG(523, "There is no connection to KDR services, because the KDR "
@@ -213,21 +258,20 @@ void zel_wsa_report_no_connection()
                                     "wish to access KDR services, set a legal host and port in\n"
                                     "environment variable KDR_SERVICE_HOST, and restart Kulva "
                                     "HMZ."),
-                       text_or_empty(server_descriptor.host_url), server_descriptor.port);
+                       host.c_str(), port);
     } else if (!zel_empty(server_descriptor.server_version) ||
                !zel_empty(server_descriptor.kdr_version)) {
         pfm__log_write("ERROR",
                        ZEL_MSG(537, "CANNOT CONNECT TO SERVER DUE TO UNSUPPORTED SERVER "
                                     "SOFTWARE\nHOST: %s PORT: %d SERVICE VERSION %s KDR VERSION "
                                     "%s\n"),
-                       text_or_empty(server_descriptor.host_url), server_descriptor.port,
-                       text_or_unknown(server_descriptor.server_version),
+                       host.c_str(), port, text_or_unknown(server_descriptor.server_version),
                        text_or_unknown(server_descriptor.kdr_version));
     } else {
         pfm__log_write("ERROR",
                        ZEL_MSG(545, "CANNOT CONNECT TO SERVER DUE TO WRONG HOST NAME AND/OR "
                                     "PORT\nHOST: %s PORT: %d\n"),
-                       text_or_empty(server_descriptor.host_url), server_descriptor.port);
+                       host.c_str(), port);
     }
 }
 
@@ -298,8 +342,17 @@ int zel_wsa_handshake(char *compatible)
 
 int zel_wsa_ensure_connected()
 {
+    settings_missing = false;
     if (zel_flags.connected || zel_flags.handshake_in_progress || zel_flags.offline)
         return ZEL_OK;
+    // nothing to probe with: no probing, and the host is not judged
+    if (not_initialised())
+        return ZEL_NO_CONNECTION;
+    int settings = version_call_settings();
+    if (settings != ZEL_OK) {
+        settings_missing = true;  // reported once; the host is not judged
+        return settings;
+    }
     zel_flags.handshake_in_progress = 1;
     char compatible = 0;
     int status = zel_wsa_handshake(&compatible);
@@ -331,9 +384,10 @@ int zel_wsa_connection_precondition()
     int handshake = zel_wsa_ensure_connected();
     if (zel_flags.handshake_in_progress)
         return ZEL_OK;
-    // out of memory is no statement about the connection: the next call retries
-    if (handshake == ZEL_NO_MEMORY)
-        return ZEL_NO_MEMORY;
+    // out of memory and missing settings are no statement about the
+    // connection: the next call tries again
+    if (handshake == ZEL_NO_MEMORY || settings_missing)
+        return handshake;
     if (zel_flags.offline) {
         zel_wsa_report_no_connection();
         return ZEL_OFFLINE;
@@ -432,10 +486,18 @@ int zel__wsa_connection_status(int *connected, char *status_string, int string_l
 {
     ZEL_CHECK(zel_valid(connected) && zel_valid(status_string) && string_len >= 1, ZEL_BAD_ARG);
     int handshake = zel_wsa_ensure_connected();
-    *connected = zel_flags.offline ? 0 : 1;
+    *connected = zel_flags.offline || not_initialised() ? 0 : 1;
     std::strcpy(status_string, "?");
     if (handshake == ZEL_NO_MEMORY)
         return ZEL_NO_MEMORY;
+    if (not_initialised()) {
+        std::string text = "KDR services are not set up";
+        if (zel_wsa_init_failure()[0])
+            text = text + ": " + zel_wsa_init_failure();
+        ZEL_CHECK(text.size() <= static_cast<size_t>(string_len), ZEL_BAD_ARG);
+        std::memcpy(status_string, text.c_str(), text.size() + 1);
+        return ZEL_OK;
+    }
 
     const char *key;
     bool with_host = false;
@@ -454,12 +516,14 @@ int zel__wsa_connection_status(int *connected, char *status_string, int string_l
         key = ZEL_MSG(4777, "Connected to %s:%d");
         with_host = true;
     }
-    const char *host = text_or_empty(server_descriptor.host_url);
+    int port = 0;
+    const std::string shown = shown_host(&port);
+    const char *host = shown.c_str();
     size_t size = std::strlen(host) + 100 + std::strlen(pfm__nls_nlst(key));
     char *message = static_cast<char *>(PFM_MALLOC(size));
     ZEL_CHECK(message != nullptr, ZEL_NO_MEMORY);
     if (with_host)
-        std::snprintf(message, size, pfm__nls_nlst(key), host, server_descriptor.port);
+        std::snprintf(message, size, pfm__nls_nlst(key), host, port);
     else
         std::snprintf(message, size, "%s", pfm__nls_nlst(key));
     size_t len = std::strlen(message);

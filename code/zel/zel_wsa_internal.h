@@ -190,6 +190,9 @@ private:
 };
 
 // ---- handshake, precondition and version gates ----
+// Why the last init failed, for the no-connection messages ("" when it did
+// not fail or no reason is known).
+const char *zel_wsa_init_failure();
 // Runs the handshake when it is due; returns its status (0 when none ran).
 int zel_wsa_ensure_connected();
 int zel_wsa_handshake(char *compatible);

@@ -27,6 +27,8 @@ struct KeyMaterial {
     std::string name;
 } key_material;
 
+constexpr size_t kKeyNameLength = 15;
+
 int load_key_material()
 {
     if (key_material.loaded)
@@ -40,6 +42,11 @@ int load_key_material()
     const char *name = std::getenv("KDR_SERVICE_KEY_NAME");
     if (!name || std::strlen(name) == 0) {
         pfm__log_write("ERROR", "KDR_SERVICE_KEY_NAME is not set: no key for the client identity");
+        return PFM_ERR_NOKEY;
+    }
+    if (std::strlen(name) != kKeyNameLength) {
+        pfm__log_write("ERROR", "KDR_SERVICE_KEY_NAME must be %d characters long (it has %d)",
+                       static_cast<int>(kKeyNameLength), static_cast<int>(std::strlen(name)));
         return PFM_ERR_NOKEY;
     }
     FILE *f = pfm__fs_fopen(path.c_str(), "rb", __FILE__, __LINE__);

@@ -68,6 +68,7 @@ void release_strings()
     free_text(server_descriptor.user_id);
     free_text(server_descriptor.password);
     free_text(server_descriptor.host_url);
+    zel_wsa_keep_configured_host();  // none: host_url is null
     free_text(server_descriptor.kdr_version);
     free_text(server_descriptor.server_version);
     free_text(proxy_descriptor.user_id);
@@ -198,10 +199,15 @@ void setup_tls()
         &soap_descriptor, SOAP_SSL_REQUIRE_SERVER_AUTHENTICATION | SOAP_SSL_NO_DEFAULT_CA_PATH,
         nullptr, nullptr, cafile.c_str(), nullptr, nullptr);
     if (status != SOAP_OK) {
+        pfm__log_write("ERROR", "The CA bundle of the KDR direct connection cannot be used - %s",
+                       cafile.c_str());
         zel_wsa_map_soap_error(status);
         zel_flags.offline = 1;
     }
 }
+
+// Why the last init failed; "" after a successful one.
+std::string init_failure;
 
 // Everything init sets up after the flags; on failure the caller releases.
 int init_body(bool quintar)
@@ -258,7 +264,13 @@ int init_body(bool quintar)
 
     if (zel_flags.direct_connection) {
         setup_tls();
-        ZEL_PASS(store_direct_identity());
+        int status = store_direct_identity();
+        if (status != ZEL_OK) {
+            if (status == PFM_ERR_NOKEY)
+                init_failure = "the key settings KDR_SERVICE_KEY_NAME and KDR_SERVICE_KEY_FILE "
+                               "of the direct mode are missing or unusable";
+            return status;
+        }
     } else {
         ZEL_PASS(store_normal_identity(quintar));
     }
@@ -319,6 +331,8 @@ void zel_wsa_internal_failure(const char *condition, const char *file, int line)
 }
 
 bool zel_wsa_soap_ready() { return soap_initialised; }
+
+const char *zel_wsa_init_failure() { return init_failure.c_str(); }
 
 const char *zel_wsa_password_setting()
 {
@@ -386,8 +400,11 @@ int zel__wsa_init(const char *report_path, char quintar_client)
         }
     }
 
+    init_failure.clear();
     int status = init_body(quintar_client != 0);
     if (status != ZEL_OK) {
+        if (init_failure.empty())
+            init_failure = "init failed with status " + std::to_string(status);
         pfm__log_status_check(__FILE__, __LINE__);
         zel__wsa_close();
         zel_flags.connected = 0;
