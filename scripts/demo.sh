@@ -46,5 +46,6 @@ PY
 }
 fake_script '{"match": {"op": "getVersion"}, "times": -1, "response": {"soap_return": ["5.2.0-KDR-build-2.1"]}}'
 
+# further sub-commands run on the open library, before close
 "$build/host/zel_host" init "$work/report" flags status version version-info single-step \
-  descriptor raw close "$@"
+  descriptor raw "$@" close
