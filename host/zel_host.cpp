@@ -3,7 +3,8 @@
 //
 //   zel_host init [REPORT_PATH] [quintar] | connect | flags | set-offline 0|1 |
 //            set-flags C H O | descriptor | raw | version | version-info |
-//            status | single-step | close ...
+//            status | single-step | close | check-part | part-geometry |
+//            part-geometry-report | find-part | find-package ...
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 
 #include "pfm.h"
+#include "zel_host_parts.h"
 #include "zel_wsa.h"
 
 namespace {
@@ -189,6 +191,17 @@ const std::map<std::string, Command> &commands()
         {"status", {0, 0, cmd_status, "status"}},
         {"single-step", {0, 0, cmd_single_step, "single-step"}},
         {"close", {0, 0, cmd_close, "close"}},
+        {"check-part", {0, 100, zel_host::cmd_check_part,
+                        "check-part [option=N] [retry=N] [flags=XY] MCODE:MPN ..."}},
+        {"part-geometry", {0, 100, zel_host::cmd_part_geometry,
+                           "part-geometry [option=N] [retry=N] [flags=XY] MCODE:MPN ..."}},
+        {"part-geometry-report",
+         {0, 100, zel_host::cmd_part_geometry_report,
+          "part-geometry-report [option=N] [retry=N] [flags=XY] MCODE:MPN ..."}},
+        {"find-part", {0, 100, zel_host::cmd_find_part,
+                       "find-part CATEGORY:NAME:PREDICATE:VALUE[:VALUE2] ..."}},
+        {"find-package", {0, 100, zel_host::cmd_find_package,
+                          "find-package CATEGORY:NAME:PREDICATE:VALUE[:VALUE2] ..."}},
     };
     return table;
 }

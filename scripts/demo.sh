@@ -45,6 +45,12 @@ urllib.request.urlopen(req).read()
 PY
 }
 fake_script '{"match": {"op": "getVersion"}, "times": -1, "response": {"soap_return": ["5.2.0-KDR-build-2.1"]}}'
+# part status, geometry and find results: documents built from each request
+for op in checkStatus:part_status getPartsForPartsStatus:geometry findParts:part_list \
+          findPackageNames:package_list; do
+  fake_script "{\"match\": {\"op\": \"${op%%:*}\"}, \"times\": -1, \"response\": {\"kdr_document\": \"${op#*:}\"}}"
+done
+fake_script '{"match": {"path": "/kdrservices/rest/parts/get/bystatus"}, "times": -1, "response": {"kdr_document": "geometry"}}'
 
 # further sub-commands run on the open library, before close
 "$build/host/zel_host" init "$work/report" flags status version version-info single-step \

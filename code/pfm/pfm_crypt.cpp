@@ -64,8 +64,12 @@ extern "C" {
 
 int pfm__cyph_set_keydata(const void *blob, int len)
 {
-    if (!blob || len != PFM_CYPH_KEYDATA_LEN)
+    if (!blob || len != PFM_CYPH_KEYDATA_LEN) {
+        // the key already installed stays
+        pfm__log_write("ERROR", "Key data refused: it must hold %d bytes, not %d\n",
+                       PFM_CYPH_KEYDATA_LEN, blob ? len : 0);
         return PFM_ERR_ARG;
+    }
     std::lock_guard<std::mutex> lock(key_mutex);
     if (!keydata.empty())
         OPENSSL_cleanse(keydata.data(), keydata.size());

@@ -4,6 +4,7 @@
 #define ZEL_WSA_INTERNAL_H
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 
 #include "pfm.h"
@@ -226,5 +227,23 @@ int zel_wsa_install_key();
 // Forgets the key settings read so far; the next use reads them again.
 void zel_wsa_reload_key_settings();
 const char *zel_wsa_key_name();
+
+// ---- filter-list document of the find operations ----
+constexpr std::size_t ZEL_XML_ESCAPE_LIMIT = 384;
+// Writes the filter-list document of n filters into a new NUL-terminated
+// text (*out_text, released with pfm__mem_free). 296001 for a null argument,
+// a category, predicate or value count outside the tables, a text field
+// without its terminator or an escaped text over the limit; 296002 for n
+// below 0 or no memory. Nothing is handed out on failure.
+int zel_wsa_filters_to_xml(const PartFilter *filters, int n, char **out_text);
+// Escapes & < > " ' of source (read up to its terminator, at most
+// source_size bytes) into destination; 296001 when the escaped form would
+// exceed limit characters (destination then empty).
+int zel_wsa_xml_escape(const char *source, std::size_t source_size, std::string &destination,
+                       std::size_t limit = ZEL_XML_ESCAPE_LIMIT);
+// Table look-ups of the filter element: *text null for a value outside the
+// table (status 0); *prefix "NOT" for the negated predicate, else null.
+int zel_wsa_category_name(int category, const char **text);
+int zel_wsa_predicate_name(int predicate, const char **text, const char **prefix);
 
 #endif

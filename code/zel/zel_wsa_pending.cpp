@@ -10,11 +10,7 @@
     }
 
 
-ZEL_PENDING(int zel__wsa_check_part_existence(PartStatusRequest *, char **))
-ZEL_PENDING(int zel__wsa_get_parts_geometry(PartStatusRequest *, char **))
-ZEL_PENDING(int zel__wsa_get_parts_geometry_for_report(PartStatusRequest *, char **))
 ZEL_PENDING(int zel__wsa_get_part_metadata(char **))
-ZEL_PENDING(int zel__wsa_find_part(PartFilter *, int, char **))
 ZEL_PENDING(int zel__wsa_extend_search_part(const char *, const char *, int, char **))
 ZEL_PENDING(int zel__wsa_extend_search_part_constrains(const char *, const char *, int,
                                                        PartFilter *, int, char **))
@@ -29,7 +25,6 @@ ZEL_PENDING(int zel__wsa_get_temporary_by_package(const char *, const char *, co
 ZEL_PENDING(int zel__wsa_get_package_by_name(const char *, char **))
 ZEL_PENDING(int zel__wsa_get_pkg_geometry(char **, int, char **))
 ZEL_PENDING(int zel__wsa_get_package_metadata(char **))
-ZEL_PENDING(int zel__wsa_find_package(PartFilter *, int, char **))
 
 ZEL_PENDING(int zel__wsa_get_all_manufacturers(char ***, int *))
 ZEL_PENDING(int zel__wsa_get_all_manufacturer_aliases(const char *, char ***, int *))

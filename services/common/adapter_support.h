@@ -75,6 +75,23 @@ void copy_texts(const Response &response, ZelSoapCall &call)
     call.has_return = !call.return_texts.empty();
 }
 
+// Repeated boolean result, in reply order.
+template <class Response>
+void copy_flags(const Response &response, ZelSoapCall &call)
+{
+    if (response.return_ != nullptr && response.__sizereturn_ > 0)
+        call.return_flags.assign(response.return_, response.return_ + response.__sizereturn_);
+    call.has_return = !call.return_flags.empty();
+}
+
+// Optional boolean result: false when the reply had no return element.
+template <class Response>
+void copy_flag(const Response &response, ZelSoapCall &call)
+{
+    call.has_return = response.return_ != nullptr;
+    call.return_flag = call.has_return && *response.return_;
+}
+
 // base64Binary result: data and size of the return element, an empty value
 // as null data of size 0; nothing when the reply had no return element.
 template <class Response>
@@ -135,6 +152,59 @@ inline std::vector<char *> text_list(const std::vector<const char *> &strings)
 inline char *string_at(const ZelSoapCall &call, std::size_t index)
 {
     return index < call.strings.size() ? text(call.strings[index]) : nullptr;
+}
+
+// A module's Location records (Location) built from the call's. Every
+// optional member points at a value of its own, so that no two members of a
+// message share one and each is written in full. Filled inside a request's
+// fill, where a failed allocation fails the call.
+template <class Location>
+class Locations {
+public:
+    void fill(const std::vector<ZelLocation> &from)
+    {
+        records_.assign(from.size(), Location());
+        values_.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            const ZelLocation &f = from[i];
+            Values &v = values_[i];
+            Location &to = records_[i];
+            to.corporate = copy_of(f.corporate, v.corporate);
+            to.description = text(f.description);
+            to.id = copy_of(f.id, v.id);
+            to.local = copy_of(f.local, v.local);
+            to.location = text(f.location);
+            to.remote = copy_of(f.remote, v.remote);
+            to.site = copy_of(f.site, v.site);
+            to.kulva = copy_of(f.kulva, v.kulva);
+        }
+    }
+    int size() const { return list_size(records_.size()); }
+    Location *data() { return records_.empty() ? nullptr : records_.data(); }
+
+private:
+    struct Values {
+        bool corporate, local, remote, site, kulva;
+        int id;
+    };
+    template <class T>
+    static T *copy_of(const T *value, T &cell)
+    {
+        if (value == nullptr)
+            return nullptr;
+        cell = *value;
+        return &cell;
+    }
+    std::vector<Location> records_;
+    std::vector<Values> values_;
+};
+
+// A module's MpnMcode record (MpnMcode) from the call's.
+template <class MpnMcode>
+void copy_key(const ZelMpnMcode &from, MpnMcode &to)
+{
+    to.mcode = text(from.mcode);
+    to.mpn = text(from.mpn);
 }
 
 // Calls a stub with param0 from the call's descriptor and the further

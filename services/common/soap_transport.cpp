@@ -85,8 +85,9 @@ int post_header(struct soap *context, const char *key, const char *value)
 
 bool has_unread_input(struct soap *context)
 {
+    // bytes read past the last reply: the connection is out of step
     if (context->bufidx < context->buflen)
-        return true;  // received, not read
+        return true;
 #ifdef WITH_OPENSSL
     if (context->ssl != nullptr && SSL_pending(context->ssl) > 0)
         return true;

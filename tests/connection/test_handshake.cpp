@@ -282,13 +282,28 @@ TEST_F(Handshake, VersionInfoText)
     ASSERT_EQ(zel__wsa_get_kdr_version_info(info), 0);
     EXPECT_EQ(std::string(info), "KDR Server: 127.0.0.1:" + std::to_string(fake.port()) +
                                      "<br>KDR Version: 5.2.0-a-b-2.0");
-    // a server text too long for the documented size is refused
-    ASSERT_TRUE(fake.reset());
-    ASSERT_TRUE(fake.script(version_reply("5.2.0-" + std::string(1100, 'w') + "-b-2.0")));
-    std::vector<char> big(4096, 'z');
-    EXPECT_EQ(zel__wsa_get_kdr_version_info(big.data()), ZEL_BAD_ARG);
-    EXPECT_EQ(big[0], '\0');
-    EXPECT_EQ(big[ZEL_KDR_VERSION_INFO_SIZE], 'z') << "nothing written past the documented size";
+    // The info text fits with its terminator up to ZEL_KDR_VERSION_INFO_SIZE - 1
+    // characters; one more, or far more, is refused. Nothing is written past
+    // the documented size.
+    const std::string prefix =
+        "KDR Server: 127.0.0.1:" + std::to_string(fake.port()) + "<br>KDR Version: ";
+    const size_t frame = prefix.size() + std::string("5.2.0--b-2.0").size();
+    for (size_t total : {size_t{ZEL_KDR_VERSION_INFO_SIZE - 1}, size_t{ZEL_KDR_VERSION_INFO_SIZE},
+                         size_t{ZEL_KDR_VERSION_INFO_SIZE + 1100}}) {
+        const std::string text = "5.2.0-" + std::string(total - frame, 'w') + "-b-2.0";
+        ASSERT_TRUE(fake.reset());
+        ASSERT_TRUE(fake.script(version_reply(text)));
+        std::vector<char> big(4096, 'z');
+        if (total < ZEL_KDR_VERSION_INFO_SIZE) {
+            ASSERT_EQ(zel__wsa_get_kdr_version_info(big.data()), 0) << total;
+            EXPECT_EQ(std::string(big.data()), prefix + text);
+            EXPECT_EQ(std::string(big.data()).size(), total);
+        } else {
+            EXPECT_EQ(zel__wsa_get_kdr_version_info(big.data()), ZEL_BAD_ARG) << total;
+            EXPECT_EQ(big[0], '\0');
+        }
+        EXPECT_EQ(big[ZEL_KDR_VERSION_INFO_SIZE], 'z') << "nothing written past the documented size";
+    }
 }
 
 TEST_F(Handshake, GatesCompareNumericallyWithTheirOwnCall)
@@ -496,5 +511,33 @@ TEST_F(DirectHandshake, ProxyKeepsEachCredentialWithItsParty)
     for (const FakeRequest &r : inner) {
         EXPECT_TRUE(r.has_header("Authorization"));
         EXPECT_FALSE(r.has_header("Proxy-Authorization")) << "proxy credentials to the service";
+    }
+}
+
+TEST_F(DirectHandshake, PlainHttpProxyGetsItsCredentialAndPassesTheService)
+{
+    // Over plain HTTP the proxy forwards the request itself: the one request
+    // carries the proxy's credential for the proxy and the service's for the
+    // service. The fake plays both parties.
+    ASSERT_TRUE(fake.start());
+    ASSERT_TRUE(fake.script(version_reply("5.2.0-a-b-2.0")));
+    set_env("KDR_SERVICE_HTTP_PROTOCOL", "YES");
+    set_env("KDR_SERVICE_PASSWORD", "svcpass1");
+    set_env("KDR_SERVICE_PROXY_HOST", "127.0.0.1");
+    set_env("KDR_SERVICE_PROXY_PORT", std::to_string(fake.port()).c_str());
+    set_env("KDR_SERVICE_PROXY_USER", "puser");
+    set_env("KDR_SERVICE_PROXY_PASSWORD", "ppass");
+    init_direct("localhost:" + std::to_string(fake.port()));
+    char *text = nullptr;
+    ASSERT_EQ(zel__wsa_get_version(&text), 0);
+    PFM_FREE(text);
+    const std::vector<FakeRequest> got = fake.requests();
+    ASSERT_FALSE(got.empty());
+    for (const FakeRequest &r : got) {
+        EXPECT_TRUE(r.via_proxy) << r.path;
+        EXPECT_NE(r.method, "CONNECT");
+        EXPECT_EQ(r.header("Proxy-Authorization"),
+                  "Basic " + fake_kdr::base64_encode("puser:ppass"));
+        EXPECT_EQ(r.header("Authorization"), "Basic " + fake_kdr::base64_encode("kulva:svcpass1"));
     }
 }

@@ -22,7 +22,13 @@ response (combinable):
   status, body | body_b64, headers          raw answer (body: text/plain default)
   soap_return [texts or null], soap_return_b64 (+ xop), soap_no_return,
   soap_fault {string, code, detail}, soap_version 11|12
+  soap_return_gzip (+ xop)                   a text, returned gzip-compressed
+  parts_document {kind, count}               gzip document of the parts service
   proxy_407                                  CONNECT or absolute-URI requests
+  kdr_document "part_status" | "geometry" | "part_list" | "package_list"
+                                             a realistic gzip document built from
+                                             the request (SOAP return or REST body)
+  trailing                                   text sent after the counted body
 Without a script: SOAP in the request's version, an empty response element;
 anything else 200 with an empty body.
 
@@ -32,6 +38,7 @@ CONNECT works, any other request is answered 400.
 
 import argparse
 import base64
+import gzip
 import http
 import json
 import select
@@ -61,9 +68,11 @@ MATCH_KEYS = {"path", "op", "method"}
 RESPONSE_KEYS = {"delay_ms", "drop", "drop_after_headers", "status", "body",
                  "body_b64", "headers", "soap_return", "soap_return_b64",
                  "xop", "soap_no_return", "soap_fault", "soap_version",
-                 "proxy_407"}
+                 "proxy_407", "trailing", "soap_return_gzip", "kdr_document"}
 FAULT_KEYS = {"string", "code", "detail"}
-SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault"}
+SOAP_KEYS = {"soap_return", "soap_return_b64", "soap_no_return", "soap_fault",
+             "soap_return_gzip"}
+DOCUMENT_KINDS = {"part_status", "geometry", "part_list", "package_list"}
 
 
 class ClientGone(Exception):
@@ -163,6 +172,8 @@ def validate_script(obj):
             raise ValueError("headers must be an object of strings")
     if "body" in resp and not isinstance(resp["body"], str):
         raise ValueError("body must be a string")
+    if "trailing" in resp and not isinstance(resp["trailing"], str):
+        raise ValueError("trailing must be a string")
     if "body_b64" in resp:
         resp["_body"] = base64.b64decode(resp["body_b64"], validate=True)
     elif "body" in resp:
@@ -173,6 +184,10 @@ def validate_script(obj):
             raise ValueError("soap_return must be a list of strings (or null)")
     if "soap_return_b64" in resp:
         resp["_return_bytes"] = base64.b64decode(resp["soap_return_b64"], validate=True)
+    if "soap_return_gzip" in resp:
+        resp["_return_bytes"] = gzip_document(resp["soap_return_gzip"])
+    if "parts_document" in resp:
+        resp["_return_bytes"] = parts_document(resp["parts_document"])
     if "soap_fault" in resp:
         f = resp["soap_fault"]
         if not isinstance(f, dict) or set(f) - FAULT_KEYS or \
@@ -180,9 +195,21 @@ def validate_script(obj):
             raise ValueError("soap_fault must be an object of strings: string, code, detail")
     if resp.get("soap_version", 11) not in (11, 12):
         raise ValueError("soap_version must be 11 or 12")
+    if "kdr_document" in resp and resp["kdr_document"] not in DOCUMENT_KINDS:
+        raise ValueError("kdr_document must be one of %s" % sorted(DOCUMENT_KINDS))
     if "delay_ms" in resp and not (isinstance(resp["delay_ms"], (int, float)) and resp["delay_ms"] >= 0):
         raise ValueError("delay_ms must be a non-negative number")
     return {"match": match, "times": times, "response": resp}
+
+
+# ---------------------------------------------------------------- documents
+
+def gzip_document(text):
+    """A text as the service sends its package and part documents: UTF-8,
+    gzip-compressed (no file name, time stamp 0)."""
+    if not isinstance(text, str):
+        raise ValueError("soap_return_gzip must be a string")
+    return gzip.compress(text.encode("utf-8"), mtime=0)
 
 
 # ---------------------------------------------------------------- SOAP text
@@ -356,6 +383,122 @@ def soap_info(method, headers, body):
         cns, _, clocal = child[1:].partition("}")
         return version, clocal, cns
     return version, child, ""
+
+
+# ---------------------------------------------------------------- documents
+# Realistic service documents, gzip-compressed, built from what the request
+# asks for: the part status lists the parts of a checkStatus (or of the
+# status document that getPartsForPartsStatus sends back), the geometry
+# answers those parts or the part keys of a REST body, the part and package
+# lists answer the filters of a find request.
+
+LOCATIONS = {1: "Site", 2: "Corporate", 3: "Kulva"}
+
+
+def local_name(tag):
+    return tag.rpartition("}")[2]
+
+
+def request_xml(req):
+    body = base64.b64decode(req["body_b64"])
+    ctype = header_value(req["headers"], "Content-Type") or ""
+    try:
+        return ET.fromstring(soap_root_part(ctype, body))
+    except ET.ParseError:
+        return None
+
+
+def soap_param(root, name):
+    """Elements of the request's Body child whose local name is name."""
+    if root is None:
+        return []
+    out = []
+    for body in root:
+        if local_name(body.tag) != "Body":
+            continue
+        for op in body:
+            out.extend(e for e in op if local_name(e.tag) == name)
+    return out
+
+
+def gunzipped_param(root, name):
+    for e in soap_param(root, name):
+        try:
+            return gzip.decompress(base64.b64decode(e.text or ""))
+        except (OSError, ValueError, EOFError):
+            return b""
+    return b""
+
+
+def status_keys(req):
+    """(mcode, mpn, location) of every part the request names."""
+    if req["soap_version"]:
+        root = request_xml(req)
+        keys = []
+        for rec in soap_param(root, "param5"):
+            fields = {local_name(e.tag): e.text or "" for e in rec}
+            keys.append((fields.get("mcode", ""), fields.get("mpn", ""), "Site"))
+        if keys or req["op"] != "getPartsForPartsStatus":
+            return keys
+        try:
+            doc = ET.fromstring(gunzipped_param(root, "param1"))
+        except ET.ParseError:
+            return []
+        return [(p.get("mcode", ""), p.get("mpn", ""), p.get("location", ""))
+                for p in doc.iter() if local_name(p.tag) == "part"]
+    try:
+        items = json.loads(base64.b64decode(req["body_b64"]).decode("utf-8"))
+    except (ValueError, UnicodeDecodeError):
+        return []
+    return [(i.get("mcode", ""), i.get("mpn", ""),
+             (i.get("location") or {}).get("location", "")) for i in items
+            if isinstance(i, dict)]
+
+
+def find_filters(req):
+    try:
+        doc = ET.fromstring(gunzipped_param(request_xml(req), "param1"))
+    except ET.ParseError:
+        return []
+    return [f.attrib for f in doc if local_name(f.tag) == "filter"]
+
+
+def document_text(kind, req):
+    head = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+    if kind == "part_status":
+        parts = "".join(
+            '<part mcode="%s" mpn="%s" location="%s" locationId="1" status="EXISTS"/>'
+            % (xml_escape(m), xml_escape(n), "Site") for m, n, _ in status_keys(req))
+        return head + "<partsStatus><parts>%s</parts></partsStatus>" % parts
+    if kind == "geometry":
+        parts = "".join(
+            '<part mcode="%s" mpn="%s" location="%s"><package name="SO14" pinCount="14">'
+            '<body x="8.65" y="3.9" height="1.75"/><pins pitch="1.27" count="14"/>'
+            '</package></part>' % (xml_escape(m), xml_escape(n), xml_escape(l or "Site"))
+            for m, n, l in status_keys(req))
+        return head + "<partsGeometry><parts>%s</parts></partsGeometry>" % parts
+    rows = []
+    for i, f in enumerate(find_filters(req)):
+        value = f.get("FilterValue", f.get("FilterBetweenMinValue", ""))
+        if kind == "part_list":
+            rows.append('<part mcode="ACME" mpn="%s-%d" package="SO14" attribute="%s"/>'
+                        % (xml_escape(value), i + 1, xml_escape(f.get("AttributeName", ""))))
+        else:
+            rows.append('<package name="%s" pinCount="14" attribute="%s"/>'
+                        % (xml_escape(value), xml_escape(f.get("AttributeName", ""))))
+    tag = "parts" if kind == "part_list" else "packages"
+    return head + "<%sResult><%s>%s</%s></%sResult>" % (tag, tag, "".join(rows), tag, tag)
+
+
+def with_document(req, resp):
+    """The response with the document of its kind as SOAP return or REST body."""
+    data = gzip.compress(document_text(resp["kdr_document"], req).encode("utf-8"))
+    out = dict(resp)
+    if req["soap_version"]:
+        out["_return_bytes"] = data
+    else:
+        out["_body"] = data
+    return out
 
 
 # ---------------------------------------------------------------- HTTP
@@ -580,6 +723,8 @@ class MainHandler(socketserver.BaseRequestHandler):
     def answer(self, req, keep):
         """Send the reply; False when the connection must end."""
         resp = STATE.take_script(req) or {}
+        if "kdr_document" in resp:
+            resp = with_document(req, resp)
         if resp.get("delay_ms"):
             time.sleep(resp["delay_ms"] / 1000.0)
         if resp.get("drop"):
@@ -604,7 +749,8 @@ class MainHandler(socketserver.BaseRequestHandler):
         self.sock.sendall(head_bytes(status, headers))
         if resp.get("drop_after_headers"):
             return False
-        self.sock.sendall(body)
+        # trailing bytes go out with the body, in one write
+        self.sock.sendall(body + resp.get("trailing", "").encode("utf-8"))
         return keep
 
     def connect(self, reader, target, headers, keep):
@@ -736,6 +882,72 @@ class ControlHandler(BaseHTTPRequestHandler):
             STATE.quit.set()
         else:
             self.reply(404, {"error": "unknown path"})
+
+
+# ------------------------------------------------- parts service documents
+#
+# response "parts_document": {"kind": K, "count": N} answers a gzip-compressed
+# document of N parts (default 100) as the base64Binary return, as the parts
+# service does: K is "part_status" (checkStatus), "geometry"
+# (getPartsForPartsStatus), "metadata" (getPartMetaData) or "parts"
+# (findParts).  Combines with "xop" and "soap_version".
+
+RESPONSE_KEYS.add("parts_document")
+SOAP_KEYS.add("parts_document")
+PARTS_DOCUMENT_KINDS = ("part_status", "geometry", "metadata", "parts")
+LOCATIONS = ("Site", "Corporate", "Kulva")
+
+
+def part_attributes(i):
+    return ('mcode="MC%03d" mpn="74HC%05d-%d" location="%s" guid="%08x-0000-4000-8000-%012x"'
+            % (i % 37, i, i % 7, LOCATIONS[i % 3], i * 2654435761 % (1 << 32), i))
+
+
+def part_geometry(i):
+    pins = 8 + 2 * (i % 24)
+    pitch = (0.5, 0.65, 0.8, 1.27)[i % 4]
+    rows = ['<package name="PKG%d_%d" pins="%d" pitch="%.2f">' % (i % 11, pins, pins, pitch),
+            '<body length="%.3f" width="%.3f" height="%.3f"/>'
+            % (pins * pitch / 2 + 0.4, 3.9 + i % 3, 1.2 + (i % 5) / 10.0)]
+    for n in range(pins):
+        side = -1 if n < pins // 2 else 1
+        rows.append('<pin number="%d" x="%.3f" y="%.3f" width="%.3f" length="%.3f"/>'
+                    % (n + 1, side * 2.7, (n % (pins // 2)) * pitch, pitch / 2, 1.05))
+    rows.append("</package>")
+    return "".join(rows)
+
+
+def parts_document(spec):
+    if not isinstance(spec, dict) or set(spec) - {"kind", "count"}:
+        raise ValueError("parts_document must be an object: kind, count")
+    kind = spec.get("kind")
+    count = spec.get("count", 100)
+    if kind not in PARTS_DOCUMENT_KINDS:
+        raise ValueError("parts_document.kind must be one of %s" % ", ".join(PARTS_DOCUMENT_KINDS))
+    if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 100000:
+        raise ValueError("parts_document.count must be an integer 0..100000")
+    out = ['<?xml version="1.0" encoding="UTF-8"?>\n']
+    if kind == "metadata":
+        out.append("<partMetaData><fields>")
+        for i in range(count):
+            out.append('<field name="attribute%d" type="%s" unit="%s" searchable="%s"/>'
+                       % (i, ("string", "double", "integer")[i % 3], ("", "mm", "V", "A")[i % 4],
+                          "true" if i % 2 else "false"))
+        out.append("</fields></partMetaData>")
+    else:
+        root = {"part_status": "partsStatus", "geometry": "partsGeometry",
+                "parts": "partsFound"}[kind]
+        out.append("<%s><parts>" % root)
+        for i in range(count):
+            if kind == "part_status":
+                out.append('<part %s partStatus="%d"/>' % (part_attributes(i), 1 + i % 2))
+            elif kind == "geometry":
+                out.append("<part %s>%s</part>" % (part_attributes(i), part_geometry(i)))
+            else:
+                out.append('<part %s description="logic gate %d" package="PKG%d"/>'
+                           % (part_attributes(i), i, i % 11))
+        out.append("</parts></%s>" % root)
+    return gzip_document("".join(out))
 
 
 # ---------------------------------------------------------------- main

@@ -7,6 +7,7 @@
 
 #include "stdsoap2.h"
 #include "support.h"
+#include "zel_wsa_adapters.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -120,7 +121,41 @@ TEST_F(Frame, TableShape)
     }
     for (int id = 0; id < ZEL_CALL_COUNT; ++id)
         EXPECT_EQ(seen[id], 1) << id;
-    EXPECT_EQ(soap_call_table[8].call_id, 22);
+}
+
+TEST_F(Frame, LookupGoesByCallIdWhateverTheRowOrder)
+{
+    // bomValidation, call id 22, sits between ids 7 and 8 in the table: the
+    // lookup must still find it by its id, on the second part service.
+    set_env("KDR_SCHEMA_NS_ROOT", "http://schemas.kdr.test");
+    set_env("KDR_GATEWAY2_NS_HOST", "gateway2.kdr.test");
+    set_env("KDR_DIRECT_CONNECTION", "YES");
+    set_env("KDR_SERVICE_HOST", "kdr.example");
+    ASSERT_EQ(zel__wsa_init(report.c_str(), 0), 0);
+    struct {
+        int call_id;
+        const char *service;
+        ZelSoapStub stub;
+    } cases[] = {
+        {22, "YarrokApplicationsPart2Services", zel_soap_YarrokApplicationsPart2Services_bomValidation},
+        {8, "YarrokApplicationsPackageServices",
+         zel_soap_YarrokApplicationsPackageServices_getGraphicsPackagesByName},
+        {7, nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        char *endpoint = nullptr;
+        ZelSoapStub stub = nullptr;
+        const int status = zel_wsa_resolve_call(c.call_id, &endpoint, &stub);
+        if (c.service == nullptr) {
+            EXPECT_EQ(status, ZEL_NO_DIRECT_CLIENT) << c.call_id;
+            continue;
+        }
+        ASSERT_EQ(status, 0) << c.call_id;
+        EXPECT_EQ(std::string(endpoint),
+                  std::string("https://kdr.example:443/gateway2/services/") + c.service);
+        EXPECT_EQ(stub, c.stub) << c.call_id;
+        PFM_FREE(endpoint);
+    }
 }
 
 TEST_F(Frame, EndpointTexts)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,70 @@ TEST_F(Payload, DecodeCasesAndRawReply)
     EXPECT_EQ(d.status, 0);
     EXPECT_EQ(d.text, "");
     EXPECT_EQ(raw(), "");
+}
+
+TEST_F(Payload, GzipMagicOnShortRepliesAndDamagedGzip)
+{
+    // Below the smallest gzip member (18 bytes) the magic bytes are text.
+    std::string short_reply("\x1f\x8b\x08" "plain reply..", 16);
+    short_reply += "!";
+    ASSERT_EQ(short_reply.size(), 17u);
+    {
+        std::vector<char> exact(short_reply.begin(), short_reply.end());  // no slack to read
+        EXPECT_EQ(pfm__compress_gzbuffer_check(exact.data(), 17), 0);
+        char *out = nullptr;
+        int len = -1;
+        ASSERT_EQ(zel_wsa_decode_reply(exact.data(), 17, &out, &len), 0);
+        EXPECT_EQ(std::string(out, static_cast<size_t>(len)), short_reply);
+        PFM_FREE(out);
+    }
+    // From 18 bytes on it is gzip, and gzip that does not inflate fails.
+    const std::string gz = gzip(doc(3000));
+    std::string flipped = gz;
+    flipped[gz.size() / 2] ^= 0x55;
+    struct {
+        const char *what;
+        std::string payload;
+    } damaged[] = {
+        {"18 bytes with the magic", short_reply + "!"},
+        {"cut short", gz.substr(0, gz.size() - 9)},
+        {"damaged body", flipped},
+        {"encrypted and cut", encrypt(gz.substr(0, gz.size() / 2))},
+    };
+    for (const auto &c : damaged) {
+        std::vector<char> exact(c.payload.begin(), c.payload.end());
+        char *out = reinterpret_cast<char *>(0x1);
+        int len = -1;
+        EXPECT_NE(zel_wsa_decode_reply(exact.data(), static_cast<int>(exact.size()), &out, &len),
+                  0)
+            << c.what;
+        EXPECT_EQ(out, nullptr) << c.what;
+        EXPECT_EQ(len, 0) << c.what;
+    }
+}
+
+TEST_F(Payload, KeyFileOfAnotherSizeIsRefused)
+{
+    ASSERT_EQ(zel_wsa_install_key(), 0);
+    const std::string cipher = encrypt("kept");
+    const std::string good = read_file(dir.file("identity.key"));
+    for (const std::string &blob : {good.substr(0, good.size() - 1), good + "x"}) {
+        write_file(dir.file("identity.key"), blob);
+        zel_wsa_reload_key_settings();
+        clear_log();
+        EXPECT_NE(zel_wsa_install_key(), 0) << blob.size();
+        EXPECT_NE(log_text().find("The key file must hold 548 bytes - " + dir.file("identity.key")),
+                  std::string::npos)
+            << log_text();
+        // the key installed before stays usable
+        void *out = nullptr;
+        int len = 0;
+        ASSERT_EQ(pfm__cyph_decrypt_buffer(cipher.data(), static_cast<int>(cipher.size()),
+                                           "TESTKEYNAME0001", &out, &len),
+                  0);
+        EXPECT_EQ(std::string(static_cast<char *>(out), static_cast<size_t>(len)), "kept");
+        std::free(out);
+    }
 }
 
 TEST_F(Payload, DecodeEncryptedEmptyIsInternalFailure)

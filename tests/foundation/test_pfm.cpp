@@ -194,6 +194,28 @@ TEST_F(Crypt, FailuresOfKeyDataAndCipherText)
         EXPECT_NE(decrypt(p, "KEYNAME00000001", &plain), 0);
 }
 
+TEST_F(Crypt, KeyDataOfAnotherSizeIsRefusedAndTheInstalledKeyStays)
+{
+    ASSERT_EQ(pfm__cyph_set_keydata(blob_a.data(), PFM_CYPH_KEYDATA_LEN), 0);
+    const std::string c = encrypt("kept", "KEYNAME00000001");
+    const std::string longer = blob_b + "b";
+    for (int len : {PFM_CYPH_KEYDATA_LEN - 1, PFM_CYPH_KEYDATA_LEN + 1}) {
+        clear_log();
+        EXPECT_EQ(pfm__cyph_set_keydata(longer.data(), len), PFM_ERR_ARG) << len;
+        EXPECT_NE(log_text().find("Key data refused: it must hold 548 bytes, not " +
+                                  std::to_string(len)),
+                  std::string::npos)
+            << log_text();
+        std::string plain;
+        ASSERT_EQ(decrypt(c, "KEYNAME00000001", &plain), 0) << "the installed key is kept";
+        EXPECT_EQ(plain, "kept");
+    }
+    // the exact size replaces it
+    ASSERT_EQ(pfm__cyph_set_keydata(longer.data(), PFM_CYPH_KEYDATA_LEN), 0);
+    std::string plain;
+    EXPECT_NE(decrypt(c, "KEYNAME00000001", &plain), 0);
+}
+
 TEST(Base64, RoundTripAndRejects)
 {
     for (std::string s : {std::string(""), std::string("f"), std::string("fo"),

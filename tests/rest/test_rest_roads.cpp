@@ -188,6 +188,25 @@ TEST_F(RestRoads, CustomerQuery)
     EXPECT_EQ(zel_wsa_customer_url("x", nullptr), 296001);
 }
 
+TEST_F(RestRoads, CustomerNameAtTheFieldBound)
+{
+    // 512 characters are handed over but make the URL too long; 513 cannot be
+    // handed over at all. Either is refused on the road: never sent without
+    // its customer, never cut.
+    for (size_t n : {size_t{512}, size_t{513}}) {
+        rest_set_env("PFM_CUSTOMER", std::string(n, 'c').c_str());
+        rest_clear_log();
+        KdrRequestRecord rec = rest_record(22);
+        EXPECT_EQ(zel_wsa_fill_rest_request(&rec), 296001) << n;
+        EXPECT_EQ(rec.url, nullptr) << n;
+        const std::string failed = n == 512 ? "text.size() <= kUrlBound" : "dc_status == 0";
+        EXPECT_NE(rest_log().find(failed), std::string::npos) << n << rest_log();
+        zel_wsa_release_rest_request(&rec);
+    }
+    rest_set_env("PFM_CUSTOMER", nullptr);
+    EXPECT_TRUE(rest_fake().requests().empty());
+}
+
 TEST_F(RestRoads, CustomerQueryReachesTheWire)
 {
     rest_set_env("PFM_CUSTOMER", "De mo");
@@ -265,6 +284,29 @@ TEST_F(RestRoads, RawRoadDecodesAndReleases)
     EXPECT_EQ(got[0].header("Version"), "2.0");
     EXPECT_EQ(got[1].body,
               R"({"mpn":"M","mcode":"C","maxResults":5,"fields":null,"filtersXml":null,"mcodeRegex":false})");
+}
+
+TEST_F(RestRoads, RawRoadRefusesDamagedGzip)
+{
+    const std::string text(4000, 'p');
+    std::vector<char> gz(text.size() + 200);
+    int gz_len = 0;
+    ASSERT_EQ(pfm__compress_write_gzbuffer(-1, text.data(), static_cast<int>(text.size()),
+                                           static_cast<int>(gz.size()), gz.data(), &gz_len),
+              0);
+    const std::string whole(gz.data(), static_cast<size_t>(gz_len));
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 0x5a;
+    for (const std::string &bad : {whole.substr(0, whole.size() - 7), flipped}) {
+        rest_script("/kdrservices/rest/packages/get/byname",
+                    "{\"status\":200,\"body_b64\":\"" + fake_kdr::base64_encode(bad) + "\"}");
+        KdrRequestRecord rec = rest_record(8);
+        char *reply = nullptr;
+        int length = -1;
+        EXPECT_NE(zel_wsa_rest_raw_request(&rec, &reply, &length), 0);
+        EXPECT_EQ(reply, nullptr);
+        EXPECT_TRUE(all_fill_strings_null(rec));
+    }
 }
 
 TEST_F(RestRoads, RawRoadFailuresAndOffline)

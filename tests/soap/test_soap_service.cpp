@@ -221,6 +221,21 @@ TEST_F(SoapKeptAlive, TwoWayCallsShareTheConnection)
     EXPECT_EQ(connections_.count, 1);
 }
 
+TEST_F(SoapKeptAlive, ExtraBytesAfterAReplyAreNotReadByTheNextCall)
+{
+    // the first reply leaves bytes on the connection past its Content-Length
+    ASSERT_TRUE(http_->script(script(
+        "getVersion",
+        "{\"soap_return\": [\"1-a-b-2.0\"], \"trailing\": \"HTTP/1.1 200 OK\\r\\n\\r\\nstale\"}")));
+    ASSERT_TRUE(http_->script(script("getVersion", "{\"soap_return\": [\"2-a-b-2.0\"]}")));
+    std::string first, second;
+    ASSERT_EQ(get_version(&first), 0);
+    EXPECT_EQ(first, "1-a-b-2.0");
+    ASSERT_EQ(get_version(&second), 0);
+    EXPECT_EQ(second, "2-a-b-2.0");
+    EXPECT_EQ(connections_.count, 2) << "the second call opens a fresh connection";
+}
+
 int open_descriptors()
 {
     int count = 0;

@@ -22,22 +22,6 @@ int call(int (*stub)(struct soap *, const char *, const char *, Request *, Respo
     return zel_adapter::call_request<Descriptor, Details>(
         stub, fill, zel_adapter::copy_bytes<Response>, context, endpoint, action, call);
 }
-
-// The values of one Location: every field has its own copy, so the message
-// never shares a value between fields.
-struct LocationValues {
-    bool corporate, local, remote, site, kulva;
-    int id;
-};
-
-template <class T>
-T *copy_of(const T *value, T &cell)
-{
-    if (value == nullptr)
-        return nullptr;
-    cell = *value;
-    return &cell;
-}
 }  // namespace
 
 int zel_soap_YarrokApplicationsPartServices_checkStatus(struct soap *context, const char *endpoint,
@@ -45,8 +29,7 @@ int zel_soap_YarrokApplicationsPartServices_checkStatus(struct soap *context, co
 {
     YarrokApplicationsPartServices2__TemporaryDataOption option;
     bool with_temporary = false, flag2 = false;
-    std::vector<YarrokApplicationsPartServices3__Location> locations;
-    std::vector<LocationValues> values;
+    zel_adapter::Locations<YarrokApplicationsPartServices3__Location> locations;
     std::vector<YarrokApplicationsPartServices2__MpnMcode> keys;
     auto fill = [&](_YarrokApplicationsPartServices1__checkStatus &request) {
         if (c.temporary_option != nullptr) {
@@ -57,28 +40,12 @@ int zel_soap_YarrokApplicationsPartServices_checkStatus(struct soap *context, co
         flag2 = c.flag2;
         request.param2 = &with_temporary;
         request.param3 = &flag2;
-        locations.resize(c.locations.size());
-        values.resize(c.locations.size());
-        for (std::size_t i = 0; i < c.locations.size(); ++i) {
-            const ZelLocation &from = c.locations[i];
-            LocationValues &v = values[i];
-            YarrokApplicationsPartServices3__Location &to = locations[i];
-            to.corporate = copy_of(from.corporate, v.corporate);
-            to.description = zel_adapter::text(from.description);
-            to.id = copy_of(from.id, v.id);
-            to.local = copy_of(from.local, v.local);
-            to.location = zel_adapter::text(from.location);
-            to.remote = copy_of(from.remote, v.remote);
-            to.site = copy_of(from.site, v.site);
-            to.kulva = copy_of(from.kulva, v.kulva);
-        }
-        request.__sizeparam4 = zel_adapter::list_size(locations.size());
-        request.param4 = locations.empty() ? nullptr : locations.data();
+        locations.fill(c.locations);
+        request.__sizeparam4 = locations.size();
+        request.param4 = locations.data();
         keys.resize(c.mpn_mcodes.size());
-        for (std::size_t i = 0; i < c.mpn_mcodes.size(); ++i) {
-            keys[i].mcode = zel_adapter::text(c.mpn_mcodes[i].mcode);
-            keys[i].mpn = zel_adapter::text(c.mpn_mcodes[i].mpn);
-        }
+        for (std::size_t i = 0; i < c.mpn_mcodes.size(); ++i)
+            zel_adapter::copy_key(c.mpn_mcodes[i], keys[i]);
         request.__sizeparam5 = zel_adapter::list_size(keys.size());
         request.param5 = keys.empty() ? nullptr : keys.data();
     };
