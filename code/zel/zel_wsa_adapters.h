@@ -181,9 +181,10 @@ int zel_soap_ManufacturerAliasesManager_checkExistence(struct soap *context, con
 int zel_soap_transport_setup(struct soap *context);
 
 // After a stub returned 0 on a context set up as above: SOAP_OK when the
-// reply's Body held the response element and nothing the runtime skipped;
-// else SOAP_NO_TAG (an empty Body), SOAP_TAG_MISMATCH (an element after the
-// response, other than a SOAP 1.1 multi-reference value), SOAP_TYPE (an
+// reply's Body held the response element and, after it, only elements the
+// service reads and drops (its own namespaces, schema values, SOAP 1.1
+// multi-reference values); else SOAP_NO_TAG (an empty Body),
+// SOAP_TAG_MISMATCH (another element after the response), SOAP_TYPE (an
 // xsi:type on the response naming another type) or SOAP_HREF (a SOAP 1.2
 // reference, which the runtime does not resolve).
 int zel_soap_reply_status(struct soap *context);

@@ -17,7 +17,6 @@
 #include <climits>
 #include <cstring>
 #include <new>
-#include <string>
 
 #include "stdsoap2.h"
 #include "zel_wsa_adapters.h"
@@ -30,8 +29,8 @@ const char kPluginId[] = "zel-transport";
 struct BodyWatch {
     int children = 0;       // elements met directly inside the Body
     int verdict = SOAP_OK;  // the first fault found
-    bool capturing = false; // after a Body child ended, until the Body ends
-    std::string tail;       // the bytes received since that child ended
+    bool soap12 = false;    // a SOAP 1.2 reply read as 1.1 after its response
+    bool fault = false;     // the Body's first element is of the envelope (a Fault)
 
     void refuse(int status)
     {
@@ -107,10 +106,7 @@ size_t recv(struct soap *context, char *buffer, size_t size)
 {
     TransportData *data = data_of(context);
     data->reply_unread = false;
-    size_t count = data->recv(context, buffer, size);
-    if (data->body.capturing && count > 0)
-        data->body.tail.append(buffer, count);
-    return count;
+    return data->recv(context, buffer, size);
 }
 
 // A reply's length: digits only (blanks around them allowed), at most what
@@ -150,6 +146,40 @@ const char *local_name(const char *name)
     return colon != nullptr ? colon + 1 : name;
 }
 
+// The namespace-table entry that the prefix of a qualified name is bound
+// to, or null when it is bound to none (or not at all).
+const struct Namespace *table_entry(struct soap *context, const char *qname)
+{
+    const char *colon = std::strchr(qname, ':');
+    size_t length = colon != nullptr ? static_cast<size_t>(colon - qname) : 0;
+    struct soap_nlist *binding = soap_lookup_ns(context, qname, length);
+    const struct Namespace *table =
+        context->local_namespaces != nullptr ? context->local_namespaces : context->namespaces;
+    if (binding == nullptr || binding->index < 0 || table == nullptr)
+        return nullptr;
+    return &table[binding->index];
+}
+
+bool is_envelope_entry(const struct Namespace *entry)
+{
+    return std::strcmp(entry->id, "SOAP-ENV") == 0 || std::strcmp(entry->id, "SOAP-ENC") == 0 ||
+           std::strcmp(entry->id, "xsi") == 0;
+}
+
+// Whether the service's element reader can take an element met after the
+// response: an xsi:type of the schema or of the service's namespaces, or a
+// tag in one of the service's namespaces.
+bool service_reads(struct soap *context, const char *tag)
+{
+    if (context->type[0] != '\0') {
+        const struct Namespace *entry = table_entry(context, context->type);
+        if (entry != nullptr && !is_envelope_entry(entry))
+            return true;
+    }
+    const struct Namespace *entry = table_entry(context, tag);
+    return entry != nullptr && !is_envelope_entry(entry) && std::strcmp(entry->id, "xsd") != 0;
+}
+
 // Called as the runtime meets an element of the reply, with context->level
 // the depth of its parent (the Body is at 1, its children at 2).
 int element_begin(struct soap *context, const char *tag)
@@ -157,16 +187,19 @@ int element_begin(struct soap *context, const char *tag)
     TransportData *data = data_of(context);
     BodyWatch &body = data->body;
     // a SOAP 1.2 reference (the runtime does not resolve those)
-    if (context->version == 2 && context->href[0] == '#')
+    if ((context->version == 2 || body.soap12) && context->href[0] == '#')
         body.refuse(SOAP_HREF);
     if (context->level == 2 && tag != nullptr) {
         if (body.children == 0) {
+            const struct Namespace *entry = table_entry(context, tag);
+            body.fault = entry != nullptr && std::strcmp(entry->id, "SOAP-ENV") == 0;
             // the response element: an xsi:type must name its own type
-            if (context->type[0] != '\0' &&
+            if (!body.fault && context->type[0] != '\0' &&
                 std::strcmp(local_name(context->type), local_name(tag)) != 0)
                 body.refuse(SOAP_TYPE);
-        } else if (!(context->version == 1 && context->id[0] != '\0')) {
-            // after the response only SOAP 1.1 multi-reference values
+        } else if (!body.soap12 && context->id[0] != '\0') {
+            // a SOAP 1.1 multi-reference value: the runtime resolves it
+        } else if (!service_reads(context, tag)) {
             body.refuse(SOAP_TAG_MISMATCH);
         }
         ++body.children;
@@ -174,17 +207,13 @@ int element_begin(struct soap *context, const char *tag)
     return data->element_begin != nullptr ? data->element_begin(context, tag) : SOAP_OK;
 }
 
-// True when text holds the start of an element (not an end tag, comment,
-// declaration or processing instruction).
-bool holds_element(const std::string &text)
+// Back to the reply's own SOAP version.
+void restore_version(struct soap *context, BodyWatch &body)
 {
-    for (size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
-        char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_' ||
-            next == ':')
-            return true;
+    if (body.soap12) {
+        context->version = 2;
+        body.soap12 = false;
     }
-    return false;
 }
 
 // Called as the runtime has read an element's end tag, with context->level
@@ -193,19 +222,17 @@ int element_end(struct soap *context, const char *tag, const char *expected)
 {
     TransportData *data = data_of(context);
     BodyWatch &body = data->body;
-    const size_t unread = context->buflen > context->bufidx ? context->buflen - context->bufidx : 0;
     if (context->level == 3) {
-        // a Body child ended: the runtime skips whatever follows it unread
-        body.capturing = true;
-        body.tail.assign(context->buf + context->bufidx, unread);
-    } else if (context->level == 2 && body.capturing) {
-        // the Body ended: what the runtime read since the last child
-        size_t read = body.tail.size() > unread ? body.tail.size() - unread : 0;
-        body.tail.resize(read);
-        if (holds_element(body.tail))
-            body.refuse(SOAP_TAG_MISMATCH);
-        body.capturing = false;
-        body.tail.clear();
+        // a Body child ended. The runtime offers the elements after the
+        // response to the element reader (and so to element_begin) in SOAP
+        // 1.1 only, and skips them unread in SOAP 1.2: read as 1.1 up to the
+        // end of the Body. A Fault is read in its own version.
+        if (context->version == 2 && !body.fault) {
+            context->version = 1;
+            body.soap12 = true;
+        }
+    } else if (context->level == 2) {
+        restore_version(context, body);
     }
     return data->element_end != nullptr ? data->element_end(context, tag, expected) : SOAP_OK;
 }
@@ -265,6 +292,7 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
 int zel_soap_transport_setup(struct soap *context)
 {
     if (TransportData *data = data_of(context)) {
+        restore_version(context, data->body);
         data->body = BodyWatch();  // a new call
         return SOAP_OK;
     }
@@ -276,6 +304,7 @@ int zel_soap_reply_status(struct soap *context)
     TransportData *data = data_of(context);
     if (data == nullptr)
         return SOAP_OK;
+    restore_version(context, data->body);
     if (data->body.verdict != SOAP_OK)
         return data->body.verdict;
     return data->body.children == 0 ? SOAP_NO_TAG : SOAP_OK;
