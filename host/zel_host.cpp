@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include "pfm.h"
+#include "zel_host_catalog.h"
 #include "zel_host_parts.h"
 #include "zel_wsa.h"
 
@@ -202,6 +203,27 @@ const std::map<std::string, Command> &commands()
                        "find-part CATEGORY:NAME:PREDICATE:VALUE[:VALUE2] ..."}},
         {"find-package", {0, 100, zel_host::cmd_find_package,
                           "find-package CATEGORY:NAME:PREDICATE:VALUE[:VALUE2] ..."}},
+        {"manufacturers", {0, 0, zel_host::cmd_manufacturers, "manufacturers"}},
+        {"aliases", {0, 1, zel_host::cmd_aliases, "aliases [CUSTOMER|-]"}},
+        {"add-aliases", {2, 100, zel_host::cmd_add_aliases, "add-aliases CUSTOMER|- NAME=CODE ..."}},
+        {"update-aliases",
+         {2, 100, zel_host::cmd_update_aliases, "update-aliases CUSTOMER|- NAME=CODE ..."}},
+        {"remove-aliases",
+         {2, 100, zel_host::cmd_remove_aliases, "remove-aliases CUSTOMER|- NAME=CODE ..."}},
+        {"check-aliases",
+         {2, 100, zel_host::cmd_check_aliases, "check-aliases CUSTOMER|- NAME=CODE ..."}},
+        {"upload-aliases", {1, 1, zel_host::cmd_upload_aliases, "upload-aliases PARTS.csv"}},
+        {"bom", {1, 1, zel_host::cmd_bom, "bom PARTS.csv"}},
+        {"content-creation", {1, 1, zel_host::cmd_content_creation, "content-creation PARTS.csv"}},
+        {"cpn", {0, 100, zel_host::cmd_cpn, "cpn CPN ..."}},
+        {"cpn-inuse", {0, 0, zel_host::cmd_cpn_inuse, "cpn-inuse"}},
+        {"temp-by-part",
+         {4, 4, zel_host::cmd_temp_by_part, "temp-by-part MCODE MPN MCODE_EXISTING MPN_EXISTING"}},
+        {"temp-by-package",
+         {3, 3, zel_host::cmd_temp_by_package, "temp-by-package MCODE MPN PACKAGE"}},
+        {"credit-link", {0, 0, zel_host::cmd_credit_link, "credit-link"}},
+        {"credentials", {0, 0, zel_host::cmd_credentials, "credentials"}},
+        {"to-utf8", {1, 2, zel_host::cmd_to_utf8, "to-utf8 TEXT [LENGTH]"}},
     };
     return table;
 }

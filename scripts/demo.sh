@@ -51,7 +51,21 @@ for op in checkStatus:part_status getPartsForPartsStatus:geometry findParts:part
   fake_script "{\"match\": {\"op\": \"${op%%:*}\"}, \"times\": -1, \"response\": {\"kdr_document\": \"${op#*:}\"}}"
 done
 fake_script '{"match": {"path": "/kdrservices/rest/parts/get/bystatus"}, "times": -1, "response": {"kdr_document": "geometry"}}'
+# manufacturers, the BOM validation of the bundled part list, the CPN lookup
+fake_script '{"match": {"op": "getAllManufacturersAsShortString"}, "times": -1, "response": {"soap_return": ["Texas Instruments|TI", "STMicroelectronics|ST", "Acme, Inc.|ACME"]}}'
+bom_reply='{"parts":[{"cpn":"C-100","mpn":"SN74HC00N","mcode":"TI","manufacturer":"Texas Instruments","matchType":1,"possibleParts":[{"mpn":"SN74HC00N","mcode":"TI","pkg":"DIP14","status":1,"recommended":true}]},{"cpn":"C-200","mpn":"LM358DT","mcode":"ST","manufacturer":"STMicroelectronics","matchType":2,"possibleParts":[{"mpn":"LM358DT","mcode":"ST","pkg":"SO8","status":1,"recommended":true},{"mpn":"LM358D","mcode":"ST","pkg":"SO8","status":2}]},{"cpn":"C-300","mpn":"AC-1234","manufacturer":"Acme, Inc.","matchType":0,"manufacturerValidation":{"manufacturer":"Acme, Inc.","type":"ALIAS","matches":[{"key":"ACME","value":"Acme"}]}}]}'
+fake_script "{\"match\": {\"path\": \"/kdrservices/rest/parts/bomValidation\"}, \"times\": -1, \"response\": {\"status\": 200, \"body\": $(printf '%s' "$bom_reply" | /usr/bin/python3 -c 'import json,sys; print(json.dumps(sys.stdin.read()))')}}"
+cpn_reply='[{"cpn":"C-100","mcode":"TI","mpn":"SN74HC00N"},{"cpn":"C-200","mcode":"ST","mpn":"LM358DT"}]'
+fake_script "{\"match\": {\"path\": \"/kdrservices/rest/parts/cpnValidation\"}, \"times\": -1, \"response\": {\"status\": 200, \"body\": $(printf '%s' "$cpn_reply" | /usr/bin/python3 -c 'import json,sys; print(json.dumps(sys.stdin.read()))')}}"
 
-# further sub-commands run on the open library, before close
+# the main job: connect, manufacturers, find parts, part geometry, BOM
+# validation of a small part list, CPN lookup; further sub-commands run on
+# the open library, before close
 "$build/host/zel_host" init "$work/report" flags status version version-info single-step \
-  descriptor raw "$@" close
+  descriptor raw \
+  manufacturers \
+  find-part Part:mpn:like:SN74HC* \
+  part-geometry TI:SN74HC00N \
+  bom "$root/scripts/demo_bom.csv" \
+  cpn C-100 C-200 \
+  "$@" close

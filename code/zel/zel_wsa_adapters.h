@@ -192,8 +192,8 @@ int zel_soap_reply_status(struct soap *context);
 // ---- namespace tables ----
 // Filled by zel_wsa_namespaces_init from the deployment settings.
 extern struct Namespace ConfigurationManager_namespaces[];
-extern struct Namespace PartsManager_namespaces[];
 extern struct Namespace ManufacturersManager_namespaces[];
+extern struct Namespace PartsManager_namespaces[];
 extern struct Namespace YarrokApplicationsServices_namespaces[];
 extern struct Namespace YarrokApplicationsManufacturerServices_namespaces[];
 extern struct Namespace YarrokApplicationsPartServices_namespaces[];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "pfm.h"
 #include "zel_wsa.h"
@@ -212,6 +213,14 @@ bool zel_wsa_is_old_server();
 // positive); texts that do not start with a number compare byte-wise.
 int zel_wsa_compare_versions(const char *text, const char *reference);
 
+// ---- guid of a service document ----
+constexpr int ZEL_GUID_SIZE = 256;
+// The value between the first "<guid>" and the next "</guid>"; without
+// "<guid>", the value of the first guid="...". found is set when a value of 1
+// to 255 characters is copied, NUL-terminated, into guid (ZEL_GUID_SIZE
+// bytes). Always returns 0.
+int zel_wsa_extract_guid(const char *text, char *guid, bool *found);
+
 // ---- reply payloads and report ----
 void zel_wsa_keep_raw_reply(const void *payload, int length);
 void zel_wsa_clear_raw_reply();
@@ -221,6 +230,30 @@ int zel_wsa_encrypt_text(const char *text, char **encrypted);
 int zel_wsa_time_stamp(char **stamp);
 int zel_wsa_copy_buffer(void **copy, const void *source, int length);
 void zel_wsa_report_error(const char *title);
+
+// ---- string arrays ----
+// Releases strings 0 .. strings - 1 of *array, then the array itself; nulls
+// *array and sets *count to 0.
+void zel_wsa_free_string_array(char ***array, int *count, int strings);
+
+// ---- package guid by name ----
+constexpr int ZEL_PACKAGE_GUID_SIZE = 65;
+// The guid of the package of that name (find by name, first guid of the
+// reply) into guid (ZEL_PACKAGE_GUID_SIZE bytes); found set to 1. 296007 when
+// the service knows no such package or its guid is longer than 64
+// characters. Offline: 0, found and guid untouched.
+int zel_wsa_package_guid_by_name(const char *name, char *guid, char *found);
+
+// ---- manufacturer aliases ----
+// The entry the aliases service answers for a customer without aliases.
+std::string zel_wsa_alias_placeholder(const char *customer);
+// 0 when the returned entries mean "no aliases" (none, or the single entry is
+// the placeholder, with or without one more "|"), otherwise a positive number.
+int zel_wsa_aliases_present(const char *customer, const char *const *entries, int count);
+// One alias record per input entry, in order; skip_empty leaves out entries
+// whose name or code is empty. The records point at the caller's texts.
+int zel_wsa_alias_records(const char *customer, char **alias_names, char **alias_vcodes,
+                          int alias_num, std::vector<ZelAlias> &records, char skip_empty);
 
 // Key material settings for the platform's encryption.
 int zel_wsa_install_key();

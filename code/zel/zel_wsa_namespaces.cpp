@@ -76,6 +76,30 @@ const Row configuration_manager_rows[] = {
     {"xop", Uri::Fixed, kXop, nullptr},
 };
 
+const Row manufacturers_manager_rows[] = {
+    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
+    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
+    {"xsi", Uri::Fixed, kXsi, kXsiAny},
+    {"xsd", Uri::Fixed, kXsd, kXsdAny},
+    {"ManufacturersManager8", Uri::Package, "utils.services.domain", nullptr},
+    {"ManufacturersManager13", Uri::Package, "jobs.services.domain", nullptr},
+    {"ManufacturersManager10", Uri::Package, "exception.definition.attributes.domain", nullptr},
+    {"ManufacturersManager6", Uri::Package, "attributes.exception.domain.dao.util", nullptr},
+    {"ManufacturersManager4", Uri::Package, "exceptions.manufacturer.services.domain", nullptr},
+    {"ManufacturersManager14", Uri::Package, "manufacturers.exceptions.dao", nullptr},
+    {"ManufacturersManager2", Uri::Package, "exception.location.domain", nullptr},
+    {"ManufacturersManager7", Uri::Package, "location.domain", nullptr},
+    {"ManufacturersManager3", Uri::Package, "exception.filters.services.domain", nullptr},
+    {"ManufacturersManager9", Uri::Package, "domain.qzm", nullptr},
+    {"ManufacturersManager11", Uri::Package, "exception.domain", nullptr},
+    {"ManufacturersManager12", Uri::Package, "config.domain", nullptr},
+    {"ManufacturersManager5", Uri::Package, "exceptions.dao", nullptr},
+    {"ManufacturersManager15", Uri::Binding11, nullptr, nullptr},
+    {"ManufacturersManager1", Uri::Service, nullptr, nullptr},
+    {"ManufacturersManager16", Uri::Binding12, nullptr, nullptr},
+    {"xop", Uri::Fixed, kXop, nullptr},
+};
+
 // A SOAP 1.1 service: it also accepts a SOAP 1.2 envelope in reply.
 const Row parts_manager_rows[] = {
     {"SOAP-ENV", Uri::Fixed, kSoap11Env, kSoapEnvAny},
@@ -101,30 +125,6 @@ const Row parts_manager_rows[] = {
     {"PartsManager18", Uri::Binding11, nullptr, nullptr},
     {"PartsManager1", Uri::Service, nullptr, nullptr},
     {"PartsManager19", Uri::Binding12, nullptr, nullptr},
-    {"xop", Uri::Fixed, kXop, nullptr},
-};
-
-const Row manufacturers_manager_rows[] = {
-    {"SOAP-ENV", Uri::Fixed, kSoap12Env, kSoap12Env},
-    {"SOAP-ENC", Uri::Fixed, kSoap12Enc, kSoap12Enc},
-    {"xsi", Uri::Fixed, kXsi, kXsiAny},
-    {"xsd", Uri::Fixed, kXsd, kXsdAny},
-    {"ManufacturersManager8", Uri::Package, "utils.services.domain", nullptr},
-    {"ManufacturersManager13", Uri::Package, "jobs.services.domain", nullptr},
-    {"ManufacturersManager10", Uri::Package, "exception.definition.attributes.domain", nullptr},
-    {"ManufacturersManager6", Uri::Package, "attributes.exception.domain.dao.util", nullptr},
-    {"ManufacturersManager4", Uri::Package, "exceptions.manufacturer.services.domain", nullptr},
-    {"ManufacturersManager14", Uri::Package, "manufacturers.exceptions.dao", nullptr},
-    {"ManufacturersManager2", Uri::Package, "exception.location.domain", nullptr},
-    {"ManufacturersManager7", Uri::Package, "location.domain", nullptr},
-    {"ManufacturersManager3", Uri::Package, "exception.filters.services.domain", nullptr},
-    {"ManufacturersManager9", Uri::Package, "domain.qzm", nullptr},
-    {"ManufacturersManager11", Uri::Package, "exception.domain", nullptr},
-    {"ManufacturersManager12", Uri::Package, "config.domain", nullptr},
-    {"ManufacturersManager5", Uri::Package, "exceptions.dao", nullptr},
-    {"ManufacturersManager15", Uri::Binding11, nullptr, nullptr},
-    {"ManufacturersManager1", Uri::Service, nullptr, nullptr},
-    {"ManufacturersManager16", Uri::Binding12, nullptr, nullptr},
     {"xop", Uri::Fixed, kXop, nullptr},
 };
 

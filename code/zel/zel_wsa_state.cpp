@@ -322,6 +322,24 @@ void copy_field(char (&dst)[ZEL_DESC_TEXT], const char *src)
         zel_wsa_internal_failure("strlen(text) <= 512", __FILE__, __LINE__);
     pfm__str_ncpy(dst, s, desc_len);
 }
+
+// Direct mode before the first handshake: the host text may still be a
+// ";"-separated list of "host[:port]"; REST goes to the first entry, as the
+// handshake's first probe does (port 443 when none is given).
+void rest_host_before_handshake(std::string &host, int &port)
+{
+    if (!zel_flags.direct_connection || host.find_first_of(";:") == std::string::npos)
+        return;
+    host = host.substr(0, host.find(';'));
+    const std::string::size_type colon = host.find(':');
+    if (colon == std::string::npos)
+        return;
+    long value = 0;
+    port = 443;
+    if (colon + 1 < host.size() && leading_int(host.c_str() + colon + 1, value))
+        port = static_cast<int>(value);
+    host.erase(colon);
+}
 }  // namespace
 
 void zel_wsa_internal_failure(const char *condition, const char *file, int line)
@@ -457,10 +475,11 @@ int zel__wsa_get_connection_descriptor(ConnectionDescriptor *cd)
     const char *scheme = "http://";
     if (zel_flags.direct_connection && !zel_flags.use_http_protocol)
         scheme = "https://";
+    std::string host = server_descriptor.host_url ? server_descriptor.host_url : "";
+    int port = server_descriptor.port;
+    rest_host_before_handshake(host, port);
     char base[ZEL_DESC_TEXT];
-    int n = std::snprintf(base, sizeof base, "%s%s%s%d", scheme,
-                          server_descriptor.host_url ? server_descriptor.host_url : "", ":",
-                          server_descriptor.port);
+    int n = std::snprintf(base, sizeof base, "%s%s%s%d", scheme, host.c_str(), ":", port);
     struct Url {
         char *field;
         const char *path;

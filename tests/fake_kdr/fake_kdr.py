@@ -917,11 +917,11 @@ def part_geometry(i):
     return "".join(rows)
 
 
-def parts_document(spec):
-    if not isinstance(spec, dict) or set(spec) - {"kind", "count"}:
+def parts_document(shape):
+    if not isinstance(shape, dict) or set(shape) - {"kind", "count"}:
         raise ValueError("parts_document must be an object: kind, count")
-    kind = spec.get("kind")
-    count = spec.get("count", 100)
+    kind = shape.get("kind")
+    count = shape.get("count", 100)
     if kind not in PARTS_DOCUMENT_KINDS:
         raise ValueError("parts_document.kind must be one of %s" % ", ".join(PARTS_DOCUMENT_KINDS))
     if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 100000:

@@ -320,15 +320,16 @@ TEST_F(State, DescriptorUrlsInBothModes)
     set_env("KDR_SERVICE_HOST", "a.example;b.example");
     ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
     ASSERT_EQ(zel__wsa_get_connection_descriptor(&cd), 0);
+    // before the handshake REST goes to the first host of the list
     EXPECT_STREQ(cd.bom_validation_url,
-                 "https://a.example;b.example:443/kdrservices/rest/parts/bomValidation");
+                 "https://a.example:443/kdrservices/rest/parts/bomValidation");
     EXPECT_STREQ(cd.version, request_descriptor.client_details.build) << "encrypted build";
     EXPECT_STRNE(cd.time_stamp, request_descriptor.client_details.build) << "fresh stamp";
 
     set_env("KDR_SERVICE_HTTP_PROTOCOL", "YES");
     ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
     ASSERT_EQ(zel__wsa_get_connection_descriptor(&cd), 0);
-    EXPECT_STREQ(cd.cc_link_url, "http://a.example;b.example:443/kdrservices/rest/cc/link");
+    EXPECT_STREQ(cd.cc_link_url, "http://a.example:443/kdrservices/rest/cc/link");
     // an empty setting keeps the value; "NO" clears it
     set_env("KDR_SERVICE_HTTP_PROTOCOL", "");
     ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);

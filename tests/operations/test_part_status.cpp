@@ -290,6 +290,33 @@ TEST_P(DirectPartStatus, GeometryGoesBackWithTheStatusPayloadAndIsDecoded)
     }
 }
 
+TEST_P(DirectPartStatus, DamagedGeometryPayloadFails)
+{
+    const std::string status = gzip(ops::status_document(two_keys));
+    const std::string gz = gzip(std::string(5000, 'g'));
+    std::string flipped = gz;
+    flipped[gz.size() / 2] ^= 0x5a;
+    struct Case {
+        const char *what;
+        std::string reply;
+    } cases[] = {
+        {"cut gzip", gz.substr(0, gz.size() - 9)},
+        {"damaged gzip", flipped},
+        {"encrypted cut gzip", encrypted(gz.substr(0, gz.size() / 2))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(fake().reset());
+        ASSERT_TRUE(fake().script(ops::op_script("checkStatus", ops::bytes_reply(status))));
+        ASSERT_TRUE(
+            fake().script(ops::op_script("getPartsForPartsStatus", ops::bytes_reply(c.reply))));
+        ops::StatusRequest sr(two_keys, 0, 1);
+        ops::Result resp;
+        EXPECT_NE(zel__wsa_get_parts_geometry(&sr.rqst, &resp.text), 0);
+        EXPECT_EQ(resp.text, nullptr);
+    }
+}
+
 TEST_P(DirectPartStatus, EmptyPayloadsGiveNoOutput)
 {
     struct Case {

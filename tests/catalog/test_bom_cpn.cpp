@@ -1,0 +1,296 @@
+// BOM validation on both roads, CPN lookup and whether CPN lookup is in use,
+// against the fake KDR service.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalog_fixture.h"
+
+namespace {
+
+constexpr const char *kBomPath = "/kdrservices/rest/parts/bomValidation";
+constexpr const char *kCpnPath = "/kdrservices/rest/parts/cpnValidation";
+constexpr const char *kInUsePath = "/kdrservices/rest/parts/cpns/inuse";
+
+const std::string kBomReply =
+    R"({"parts":[{"mpn":"74HC00","mcode":"TI","cpn":"C-1","matchType":2,)"
+    R"("possibleParts":[{"mpn":"74HC00N","mcode":"TI","pkg":"DIP14","recommended":true}]},)"
+    R"({"mpn":"LM358","mcode":"ST","matchType":1}]})";
+
+// A two-part list and room for its results.
+struct Bom {
+    PartRecord parts[2];
+    PartList list{};
+    std::vector<PartValidationResult> rows = std::vector<PartValidationResult>(2);
+    BomValidationResult result{};
+    Bom()
+    {
+        std::memset(parts, 0, sizeof parts);
+        std::strcpy(parts[0].mpn, "74HC00");
+        std::strcpy(parts[0].manufacturer, "Texas");
+        std::strcpy(parts[0].cpn, "C-1");
+        std::strcpy(parts[1].mpn, "LM358");
+        std::strcpy(parts[1].manufacturer, "ST Micro");
+        list.parts = parts;
+        list.count = 2;
+        std::memset(rows.data(), 0, rows.size() * sizeof(PartValidationResult));
+        result.parts = rows.data();
+        result.count = 0;
+    }
+    void expect_filled() const
+    {
+        ASSERT_EQ(result.count, 2);
+        EXPECT_STREQ(rows[0].partData.mpn, "74HC00");
+        EXPECT_EQ(rows[0].matchType, 2);
+        ASSERT_EQ(rows[0].possiblePartsCount, 1);
+        EXPECT_STREQ(rows[0].possibleParts[0].kdrPkg, "DIP14");
+        EXPECT_EQ(rows[0].possibleParts[0].recommended, 1);
+        EXPECT_STREQ(rows[1].partData.kdrMcode, "ST");
+    }
+};
+
+class BomCpn : public CatalogTest {};
+
+}  // namespace
+
+TEST_F(BomCpn, BomDirectModeSendsTheJsonBodyInsideSoap)
+{
+    init_direct();
+    for (bool gzipped : {false, true}) {
+        ASSERT_TRUE(fake().reset());
+        init_direct();
+        soap_document("bomValidation", gzipped ? gzip(kBomReply) : kBomReply);
+        Bom bom;
+        ASSERT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), 0) << gzipped;
+        bom.expect_filled();
+        const auto calls = calls_of("bomValidation");
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].path, "/gateway2/services/YarrokApplicationsPart2Services");
+        EXPECT_EQ(calls[0].soap_version, 11);
+        // the body: the JSON document as base64Binary, neither gzipped nor encrypted
+        const std::string &xml = calls[0].body;
+        const size_t open = xml.find(":param1>");
+        ASSERT_NE(open, std::string::npos) << xml;
+        const size_t start = open + 8;
+        const std::string b64 = xml.substr(start, xml.find('<', start) - start);
+        std::string json;
+        ASSERT_TRUE(fake_kdr::base64_decode(b64, &json)) << b64;
+        EXPECT_EQ(json.front(), '[') << json;
+        EXPECT_NE(json.find("\"74HC00\""), std::string::npos) << json;
+        EXPECT_NE(json.find("\"ST Micro\""), std::string::npos) << json;
+        EXPECT_TRUE(requests_to(kBomPath).empty());
+        // the reply is kept as the last raw reply
+        void *raw = nullptr;
+        int raw_len = 0;
+        ASSERT_EQ(zel__wsa_get_raw_data(&raw, &raw_len), 0);
+        EXPECT_GT(raw_len, 0);
+        PFM_FREE(raw);
+        zel__wsa_close();
+    }
+}
+
+TEST_F(BomCpn, BomNormalModeGoesByRestWithTheCustomerQuery)
+{
+    set_env("PFM_CUSTOMER", "Demo Co");
+    init_normal();
+    rest_reply(kBomPath, 200, kBomReply);
+    Bom bom;
+    ASSERT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), 0);
+    bom.expect_filled();
+    const auto sent = requests_to(kBomPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].query, "customerName=Demo%20Co");
+    EXPECT_NE(sent[0].body.find("\"LM358\""), std::string::npos) << sent[0].body;
+    EXPECT_TRUE(calls_of("bomValidation").empty());
+    EXPECT_TRUE(calls_of("getVersion").empty()) << "REST alone";
+}
+
+TEST_F(BomCpn, BomNullListSendsNothingAndFailuresAreReturned)
+{
+    for (bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "normal");
+        ASSERT_TRUE(fake().reset());
+        direct ? init_direct() : init_normal();
+        Bom bom;
+        EXPECT_EQ(zel__wsa_bom_validation(nullptr, &bom.result), 0);
+        EXPECT_EQ(zel__wsa_bom_validation(reinterpret_cast<PartList *>(1000), &bom.result), 0);
+        EXPECT_TRUE(requests().empty());
+        // nonsense, a dropped reply and a server failure
+        if (direct) {
+            soap_document("bomValidation", "not json at all");
+            EXPECT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), 293001);
+            script(R"({"match": {"op": "bomValidation"}, "response": {"drop": true}})");
+            EXPECT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), 296003);
+        } else {
+            rest_reply(kBomPath, 200, "not json at all");
+            EXPECT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), 293001);
+            rest_reply(kBomPath, 500, "");
+            EXPECT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), 293051);
+            // every attempt: the network layer may retry a dropped request
+            script(std::string(R"({"match": {"path": ")") + kBomPath +
+                   R"("}, "times": -1, "response": {"drop": true}})");
+            EXPECT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), 293046);
+        }
+        EXPECT_EQ(bom.result.count, 0);
+        zel__wsa_set_kdr_offline(1);
+        ASSERT_TRUE(fake().reset());
+        EXPECT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), 0);
+        EXPECT_TRUE(requests().empty());
+        zel__wsa_close();
+    }
+}
+
+TEST_F(BomCpn, BomEachAllocationFailingInTurn)
+{
+    for (bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "normal");
+        ASSERT_TRUE(fake().reset());
+        direct ? init_direct() : init_normal();
+        handshake();
+        each_allocation_failing(
+            [&] {
+                zel__wsa_set_kdr_flags(1, 0, 0);
+                if (direct)
+                    soap_document("bomValidation", gzip(kBomReply));
+                else
+                    rest_reply(kBomPath, 200, kBomReply);
+            },
+            [&] {
+                Bom bom;
+                const int status = zel__wsa_bom_validation(&bom.list, &bom.result);
+                return status == 0 && bom.result.count != 2 ? -1 : status;
+            });
+        zel__wsa_close();
+    }
+}
+
+TEST_F(BomCpn, CpnLookup)
+{
+    init_normal();
+    char c1[] = "C-1", c2[] = "C-2";
+    char *names[] = {c1, c2};
+    CpnResult result{nullptr, 0, 0};
+    EXPECT_EQ(zel__wsa_get_parts_by_cpn(names, 0, &result), 296001);
+    EXPECT_EQ(zel__wsa_get_parts_by_cpn(nullptr, 2, &result), 296001);
+    EXPECT_TRUE(requests().empty());
+
+    set_env("PFM_CUSTOMER", "Demo");
+    rest_reply(kCpnPath, 200,
+               R"([{"cpn":"C-1","mcode":"TI","mpn":"74HC00"},{"cpn":"C-2","mcode":"ST","mpn":"LM358"}])");
+    ASSERT_EQ(zel__wsa_get_parts_by_cpn(names, 2, &result), 0);
+    ASSERT_EQ(result.count, 2);
+    EXPECT_STREQ(result.parts[1].mpn, "LM358");
+    PFM_FREE(result.parts);
+    const auto sent = requests_to(kCpnPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].query, "customerName=Demo");
+    EXPECT_NE(sent[0].body.find("C-2"), std::string::npos) << sent[0].body;
+    EXPECT_TRUE(calls_of("getVersion").empty()) << "REST alone";
+
+    rest_reply(kCpnPath, 404, "");
+    CpnResult failed{nullptr, 0, 0};
+    EXPECT_EQ(zel__wsa_get_parts_by_cpn(names, 2, &failed), 293047);
+    EXPECT_EQ(failed.count, 0);
+    PFM_FREE(failed.parts);
+
+    zel__wsa_set_kdr_offline(1);
+    ASSERT_TRUE(fake().reset());
+    EXPECT_EQ(zel__wsa_get_parts_by_cpn(names, 2, &failed), 0);
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(BomCpn, CpnLookupEachAllocationFailingInTurn)
+{
+    init_normal();
+    char c1[] = "C-1";
+    char *names[] = {c1};
+    each_allocation_failing(
+        [&] { rest_reply(kCpnPath, 200, R"([{"cpn":"C-1","mcode":"TI","mpn":"74HC00"}])"); },
+        [&] {
+            CpnResult result{nullptr, 0, 0};
+            int status = zel__wsa_get_parts_by_cpn(names, 1, &result);
+            if (status == 0 && result.count != 1)
+                status = -1;
+            PFM_FREE(result.parts);
+            return status;
+        });
+}
+
+TEST_F(BomCpn, CpnInUseInEveryState)
+{
+    // offline: not determined, nothing sent
+    init_normal();
+    zel__wsa_set_kdr_offline(1);
+    int in_use = 9;
+    ASSERT_EQ(zel__wsa_get_parts_by_cpn_inuse(&in_use), 0);
+    EXPECT_EQ(in_use, 2);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(zel__wsa_get_parts_by_cpn_inuse(nullptr), 296001);
+    zel__wsa_close();
+
+    struct Case {
+        const char *name;
+        int status;
+        const char *body;
+        int in_use;
+    } cases[] = {
+        {"True", 200, "True", 1},
+        {"true in any case", 200, "tRUE", 1},
+        {"false", 200, "false", 0},
+        {"empty", 200, "", 0},
+        {"REST failure", 500, "", 0},
+        {"not found", 404, "", 0},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(fake().reset());
+        init_normal();
+        rest_reply(kInUsePath, c.status, c.body);
+        in_use = 9;
+        EXPECT_EQ(zel__wsa_get_parts_by_cpn_inuse(&in_use), 0) << c.name;
+        EXPECT_EQ(in_use, c.in_use) << c.name;
+        const auto sent = requests_to(kInUsePath);
+        ASSERT_EQ(sent.size(), 1u) << c.name;
+        EXPECT_EQ(sent[0].method, "GET") << c.name;
+        zel__wsa_close();
+    }
+
+    // the version call fails: not determined, no report
+    ASSERT_TRUE(fake().reset());
+    init_normal();
+    ASSERT_TRUE(fake().reset());
+    soap_fault("getVersion", "com.kulva.kdr.services.Unexpected: down");
+    zel__wsa_set_kdr_flags(1, 0, 0);
+    in_use = 9;
+    EXPECT_EQ(zel__wsa_get_parts_by_cpn_inuse(&in_use), 0);
+    EXPECT_EQ(in_use, 2);
+    EXPECT_TRUE(requests_to(kInUsePath).empty());
+    EXPECT_TRUE(read_file(dir.file("comm.kdr")).empty());
+    zel__wsa_close();
+
+    // direct mode with a reachable server: 0 without a REST request
+    ASSERT_TRUE(fake().reset());
+    init_direct();
+    in_use = 9;
+    EXPECT_EQ(zel__wsa_get_parts_by_cpn_inuse(&in_use), 0);
+    EXPECT_EQ(in_use, 0);
+    EXPECT_TRUE(requests_to(kInUsePath).empty());
+    EXPECT_FALSE(calls_of("getVersion").empty());
+}
+
+TEST_F(BomCpn, CpnInUseEachAllocationFailingInTurn)
+{
+    init_normal();
+    handshake();
+    each_allocation_failing(
+        [&] {
+            zel__wsa_set_kdr_flags(1, 0, 0);
+            rest_reply(kInUsePath, 200, "true");
+        },
+        [&] {
+            int in_use = 9;
+            const int status = zel__wsa_get_parts_by_cpn_inuse(&in_use);
+            EXPECT_TRUE(in_use == 0 || in_use == 1 || in_use == 2) << in_use;
+            return status == 0 && in_use != 1 ? -1 : status;
+        });
+}
