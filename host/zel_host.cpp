@@ -4,7 +4,9 @@
 //   zel_host init [REPORT_PATH] [quintar] | connect | flags | set-offline 0|1 |
 //            set-flags C H O | descriptor | raw | version | version-info |
 //            status | single-step | close | check-part | part-geometry |
-//            part-geometry-report | find-part | find-package ...
+//            part-geometry-report | find-part | find-package | package-by-name |
+//            pkg-geometry | package-metadata | part-metadata | search-part |
+//            search-part-filters | add-temp-part | extend-add-temp-part ...
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,7 @@
 
 #include "pfm.h"
 #include "zel_host_catalog.h"
+#include "zel_host_part_ops.h"
 #include "zel_host_parts.h"
 #include "zel_wsa.h"
 
@@ -203,6 +206,18 @@ const std::map<std::string, Command> &commands()
                        "find-part CATEGORY:NAME:PREDICATE:VALUE[:VALUE2] ..."}},
         {"find-package", {0, 100, zel_host::cmd_find_package,
                           "find-package CATEGORY:NAME:PREDICATE:VALUE[:VALUE2] ..."}},
+        {"package-by-name", {1, 1, zel_host::cmd_package_by_name, "package-by-name NAME[,NAME...]"}},
+        {"pkg-geometry", {0, 100, zel_host::cmd_pkg_geometry, "pkg-geometry NAME ..."}},
+        {"package-metadata", {0, 0, zel_host::cmd_package_metadata, "package-metadata"}},
+        {"part-metadata", {0, 0, zel_host::cmd_part_metadata, "part-metadata"}},
+        {"search-part", {3, 3, zel_host::cmd_search_part, "search-part MCODE MPN MAX"}},
+        {"search-part-filters",
+         {3, 100, zel_host::cmd_search_part_filters,
+          "search-part-filters MCODE MPN MAX [CATEGORY:NAME:PREDICATE:VALUE[:VALUE2] ...]"}},
+        {"add-temp-part", {3, 3, zel_host::cmd_add_temp_part, "add-temp-part MCODE MPN PACKAGE"}},
+        {"extend-add-temp-part",
+         {4, 4, zel_host::cmd_extend_add_temp_part,
+          "extend-add-temp-part MCODE_LOCAL MPN_LOCAL MCODE_REMOTE MPN_REMOTE"}},
         {"manufacturers", {0, 0, zel_host::cmd_manufacturers, "manufacturers"}},
         {"aliases", {0, 1, zel_host::cmd_aliases, "aliases [CUSTOMER|-]"}},
         {"add-aliases", {2, 100, zel_host::cmd_add_aliases, "add-aliases CUSTOMER|- NAME=CODE ..."}},

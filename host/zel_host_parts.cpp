@@ -90,6 +90,22 @@ int lookup(const std::string &word, const char *const *names, const int *values,
     return (end && *end == '\0' && !word.empty()) ? static_cast<int>(v) : -1;
 }
 
+int run_find(const Args &a, int (*fn)(PartFilter *, int, char **), const char *name)
+{
+    std::vector<PartFilter> filters(a.size() + 1);
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!parse_filter(a[i], filters[i])) {
+            std::fprintf(stderr, "not a filter (CATEGORY:NAME:PREDICATE:VALUE[:VALUE2]): %s\n",
+                         a[i].c_str());
+            return 2;
+        }
+    }
+    char *document = nullptr;
+    const int status = fn(filters.data(), static_cast<int>(a.size()), &document);
+    return report(name, status, document);
+}
+}  // namespace
+
 bool parse_filter(const std::string &w, PartFilter &f)
 {
     static const char *const categories[] = {"Part",       "Package",     "Manufacturer",
@@ -125,22 +141,6 @@ bool parse_filter(const std::string &w, PartFilter &f)
     }
     return true;
 }
-
-int run_find(const Args &a, int (*fn)(PartFilter *, int, char **), const char *name)
-{
-    std::vector<PartFilter> filters(a.size() + 1);
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!parse_filter(a[i], filters[i])) {
-            std::fprintf(stderr, "not a filter (CATEGORY:NAME:PREDICATE:VALUE[:VALUE2]): %s\n",
-                         a[i].c_str());
-            return 2;
-        }
-    }
-    char *document = nullptr;
-    const int status = fn(filters.data(), static_cast<int>(a.size()), &document);
-    return report(name, status, document);
-}
-}  // namespace
 
 int cmd_check_part(const Args &a)
 {

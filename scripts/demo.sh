@@ -51,6 +51,22 @@ for op in checkStatus:part_status getPartsForPartsStatus:geometry findParts:part
   fake_script "{\"match\": {\"op\": \"${op%%:*}\"}, \"times\": -1, \"response\": {\"kdr_document\": \"${op#*:}\"}}"
 done
 fake_script '{"match": {"path": "/kdrservices/rest/parts/get/bystatus"}, "times": -1, "response": {"kdr_document": "geometry"}}'
+# packages by name, metadata, extended searches and temporary parts: fixed documents
+gz64() { /usr/bin/python3 -c 'import base64, gzip, sys; print(base64.b64encode(gzip.compress(sys.argv[1].encode())).decode())' "$1"; }
+xml_head='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+packages=$(gz64 "$xml_head<packages><package name=\"SO14\" guid=\"pkg-so14\" pinCount=\"14\"/></packages>")
+metadata=$(gz64 "$xml_head<metaData><attribute name=\"pitch\" type=\"double\"/></metaData>")
+found=$(gz64 "$xml_head<parts><part mcode=\"ACME\" mpn=\"74HC00\" package=\"SO14\"/></parts>")
+for op in getGraphicsPackagesByName:$packages getPackagesAsXML:$packages \
+          getGraphicsPackageMetaData:$metadata getPartMetaData:$metadata \
+          searchPart:$found searchPartWithConstraints:$found; do
+  fake_script "{\"match\": {\"op\": \"${op%%:*}\"}, \"times\": -1, \"response\": {\"soap_return_b64\": \"${op#*:}\"}}"
+done
+for path in packages/get/byname:$packages remote/parts/search:$found; do
+  fake_script "{\"match\": {\"path\": \"/kdrservices/rest/${path%%:*}\"}, \"times\": -1, \"response\": {\"body_b64\": \"${path#*:}\"}}"
+done
+fake_script "{\"match\": {\"path\": \"/gateway/services/PartsManager\", \"op\": \"addTemporaryParts\"}, \"times\": -1, \"response\": {\"soap_return\": [\"OK\"]}}"
+fake_script "{\"match\": {\"path\": \"/gateway/services/ExtendedPartsManager\", \"op\": \"addTemporaryParts\"}, \"times\": -1, \"response\": {\"soap_return_b64\": \"$found\"}}"
 # manufacturers, the BOM validation of the bundled part list, the CPN lookup
 fake_script '{"match": {"op": "getAllManufacturersAsShortString"}, "times": -1, "response": {"soap_return": ["Texas Instruments|TI", "STMicroelectronics|ST", "Acme, Inc.|ACME"]}}'
 bom_reply='{"parts":[{"cpn":"C-100","mpn":"SN74HC00N","mcode":"TI","manufacturer":"Texas Instruments","matchType":1,"possibleParts":[{"mpn":"SN74HC00N","mcode":"TI","pkg":"DIP14","status":1,"recommended":true}]},{"cpn":"C-200","mpn":"LM358DT","mcode":"ST","manufacturer":"STMicroelectronics","matchType":2,"possibleParts":[{"mpn":"LM358DT","mcode":"ST","pkg":"SO8","status":1,"recommended":true},{"mpn":"LM358D","mcode":"ST","pkg":"SO8","status":2}]},{"cpn":"C-300","mpn":"AC-1234","manufacturer":"Acme, Inc.","matchType":0,"manufacturerValidation":{"manufacturer":"Acme, Inc.","type":"ALIAS","matches":[{"key":"ACME","value":"Acme"}]}}]}'

@@ -10,17 +10,7 @@
     }
 
 
-ZEL_PENDING(int zel__wsa_get_part_metadata(char **))
-ZEL_PENDING(int zel__wsa_extend_search_part(const char *, const char *, int, char **))
-ZEL_PENDING(int zel__wsa_extend_search_part_constrains(const char *, const char *, int,
-                                                       PartFilter *, int, char **))
-ZEL_PENDING(int zel__wsa_add_temp_part(const char *, const char *, const char *))
-ZEL_PENDING(int zel__wsa_extend_add_temp_part(const char *, const char *, const char *,
-                                              const char *))
 
-ZEL_PENDING(int zel__wsa_get_package_by_name(const char *, char **))
-ZEL_PENDING(int zel__wsa_get_pkg_geometry(char **, int, char **))
-ZEL_PENDING(int zel__wsa_get_package_metadata(char **))
 
 
 
