@@ -243,11 +243,12 @@ const std::map<std::string, Command> &commands()
     return table;
 }
 
-void usage()
+void usage(FILE *out = stderr)
 {
-    std::fprintf(stderr, "usage: zel_host COMMAND [ARGS] [COMMAND [ARGS]] ...\ncommands:\n");
+    std::fprintf(out, "usage: zel_host COMMAND [ARGS] [COMMAND [ARGS]] ...\ncommands:\n");
     for (const auto &c : commands())
-        std::fprintf(stderr, "  %s\n", c.second.usage);
+        std::fprintf(out, "  %s\n", c.second.usage);
+    std::fprintf(out, "  help\n");
 }
 }  // namespace
 
@@ -259,6 +260,10 @@ int main(int argc, char **argv)
     if (words.empty()) {
         usage();
         return 2;
+    }
+    if (words.size() == 1 && (words[0] == "help" || words[0] == "--help" || words[0] == "-h")) {
+        usage(stdout);
+        return 0;
     }
     int last = 0;
     for (size_t i = 0; i < words.size();) {

@@ -75,7 +75,8 @@ cpn_reply='[{"cpn":"C-100","mcode":"TI","mpn":"SN74HC00N"},{"cpn":"C-200","mcode
 fake_script "{\"match\": {\"path\": \"/kdrservices/rest/parts/cpnValidation\"}, \"times\": -1, \"response\": {\"status\": 200, \"body\": $(printf '%s' "$cpn_reply" | /usr/bin/python3 -c 'import json,sys; print(json.dumps(sys.stdin.read()))')}}"
 
 # the main job: connect, manufacturers, find parts, part geometry, BOM
-# validation of a small part list, CPN lookup
+# validation of a small part list, CPN lookup; further sub-commands run on
+# the open library, before close
 "$build/host/zel_host" init "$work/report" flags status version version-info single-step \
   descriptor raw \
   manufacturers \

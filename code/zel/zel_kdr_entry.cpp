@@ -10,6 +10,7 @@
 #include "zel_kdr_bodies.h"
 #include "zel_kdr_text.h"
 #include "zel_proc_parsers.h"
+#include "zel_reply_bounds.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -152,8 +153,14 @@ int zel_rest_part_keys_from_xml(const char *status_text, int *location_ids,
     ZEL_CHECK(capacity <= 0 || zel_valid(kdr_rqst->parts_keys.keys), KDR_BAD_ARG);
     *count = 0;
 
+    const std::size_t length = std::strlen(status_text);
+    if (!zel_xml_depth_within(status_text, length, kZelMaxReplyDepth)) {
+        pfm__log_write("ERROR", "Part status document nests deeper than %d levels; refused",
+                       kZelMaxReplyDepth);
+        return KDR_BAD_ARG;
+    }
     QDomDocument document;
-    if (!document.setContent(QByteArray(status_text)))
+    if (!document.setContent(QByteArray(status_text, static_cast<qsizetype>(length))))
         return 0;
 
     // The document element holds a container, the container the entries.

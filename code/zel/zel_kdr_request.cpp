@@ -207,8 +207,10 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
     if (!status.isValid())
         return KDR_NO_HTTP_STATUS;
     // A reply cut short below HTTP (connection lost mid-body) is no answer.
+    // Qt's proxy and content errors (from 101) come with a whole HTTP reply:
+    // its status is mapped below.
     const QNetworkReply::NetworkError error = mReply->error();
-    if (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
+    if (error > QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError) {
         pfm__log_write("ERROR", "REST reply from %s ended early: %s", mUrl->c_str(),
                        mReply->errorString().toUtf8().constData());
         return KDR_NO_HTTP_STATUS;

@@ -15,6 +15,7 @@
 #include "zel_kdr_layout.h"
 #include "zel_kdr_status.h"
 #include "zel_kdr_text.h"
+#include "zel_reply_bounds.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -278,6 +279,12 @@ int ParserBase::parse(const char *text, void *result)
 {
     if (!zel_valid(text))
         return 0;
+    // the JSON reader recurses once per level: bound the nesting first
+    if (!zel_json_depth_within(text, std::strlen(text), kZelMaxReplyDepth)) {
+        pfm__log_write("ERROR", "REST reply nests deeper than %d levels; refused",
+                       kZelMaxReplyDepth);
+        return KDR_BAD_ARG;
+    }
     ZelTree tree;
     try {
         std::istringstream in{std::string(text)};

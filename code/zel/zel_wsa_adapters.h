@@ -75,8 +75,8 @@ int zel_soap_YarrokApplicationsPackageServices_findPackageNames(struct soap *con
                                                                 const char *endpoint,
                                                                 const char *action,
                                                                 ZelSoapCall &call);
-// Gateway2 second part service (SOAP 1.1). The descriptor's username goes
-// into its ClientDetails (left out while null).
+// Gateway2 second part service (SOAP 1.1). Its ClientDetails username is
+// never sent.
 // Call id 9: one param1 per entry of strings, in order.
 int zel_soap_YarrokApplicationsPart2Services_getPackagesAsXML(struct soap *context,
                                                               const char *endpoint,
@@ -179,6 +179,15 @@ int zel_soap_ManufacturerAliasesManager_checkExistence(struct soap *context, con
 // connection that holds unread input. Every adapter calls it before its stub.
 // Returns a gSOAP status.
 int zel_soap_transport_setup(struct soap *context);
+
+// After a stub returned 0 on a context set up as above: SOAP_OK when the
+// reply's Body held the response element and, after it, only elements the
+// service reads and drops (its own namespaces, schema values, SOAP 1.1
+// multi-reference values); else SOAP_NO_TAG (an empty Body),
+// SOAP_TAG_MISMATCH (another element after the response), SOAP_TYPE (an
+// xsi:type on the response naming another type) or SOAP_HREF (a SOAP 1.2
+// reference, which the runtime does not resolve).
+int zel_soap_reply_status(struct soap *context);
 
 // ---- namespace tables ----
 // Filled by zel_wsa_namespaces_init from the deployment settings.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "zel_wsa_internal.h"
 
 namespace {
+// Direct mode: the host text as configured; every handshake starts from it,
+// so a retry reaches the configured hosts and ports again.
+std::string configured_host_text;
+
 const char *text_or_empty(const char *s) { return s ? s : ""; }
 const char *text_or_unknown(const char *s) { return (s && *s) ? s : "???"; }
 
@@ -34,13 +39,55 @@ bool read_int(const char *p, int &value, const char **end)
     return true;
 }
 
+// Set while the namespace settings that the version call needs are missing.
+bool settings_missing = false;
+
+// No init has set the library up (none yet, or the last one failed); a
+// "NO_HOST" init is set up, offline.
+bool not_initialised() { return !zel_wsa_soap_ready() && !zel_flags.offline; }
+
+// The host and port to name in messages: in the direct mode a host text that
+// still holds a port (or a list) shows its first host and that port.
+std::string shown_host(int *port)
+{
+    std::string host = server_descriptor.host_url ? server_descriptor.host_url : "";
+    *port = server_descriptor.port;
+    if (zel_flags.direct_connection) {
+        host = host.substr(0, host.find(';'));
+        size_t colon = host.find(':');
+        if (colon != std::string::npos) {
+            int value = 0;
+            const char *end = nullptr;
+            *port = 443;
+            if (read_int(host.c_str() + colon + 1, value, &end))
+                *port = value;
+            host.erase(colon);
+        }
+    }
+    return host;
+}
+
+// The namespace settings of the version call in the current mode.
+int version_call_settings()
+{
+    for (const ZelCallRow &row : soap_call_table) {
+        if (row.call_id != 0)
+            continue;
+        const ZelCallSide &side = zel_flags.direct_connection ? row.gateway2 : row.legacy;
+        return side.service >= 0 ? zel_wsa_namespaces_check(side.service) : ZEL_OK;
+    }
+    return ZEL_OK;
+}
+
+// Replaces field by a copy of text; on a failed allocation field keeps its value.
 int set_text(char *&field, const char *text, size_t len)
 {
+    char *copy = static_cast<char *>(PFM_MALLOC(len + 1));
+    ZEL_CHECK(copy != nullptr, ZEL_NO_MEMORY);
+    std::memcpy(copy, text, len);
+    copy[len] = '\0';
     PFM_FREE(field);
-    field = static_cast<char *>(PFM_MALLOC(len + 1));
-    ZEL_CHECK(field != nullptr, ZEL_NO_MEMORY);
-    std::memcpy(field, text, len);
-    field[len] = '\0';
+    field = copy;
     return ZEL_OK;
 }
 
@@ -67,20 +114,24 @@ std::vector<int> candidate_ports()
     return {server_descriptor.port, 8082, 8081, 8080};
 }
 
-// Probes the candidate ports of the current host; true with the version
-// text of the first that answers.
-bool probe(const std::vector<int> &ports, char **text)
+// Probes the candidate ports of the current host: ZEL_OK with the version
+// text of the first that answers, ZEL_NO_CONNECTION when none does; running
+// out of memory ends the probing with ZEL_NO_MEMORY.
+int probe(const std::vector<int> &ports, char **text)
 {
     for (int port : ports) {
         server_descriptor.port = port;
         pfm__log_write("NONE", ZEL_MSG(2141, "CONNECTING TO KDR SERVICES (HOST: %s PORT: %d)...\n"),
                        text_or_empty(server_descriptor.host_url), port);
-        if (zel_wsa_get_version_call(text, 0) == ZEL_OK)
-            return true;
+        int status = zel_wsa_get_version_call(text, 0);
+        if (status == ZEL_OK)
+            return ZEL_OK;
         PFM_FREE(*text);
         *text = nullptr;
+        if (status == ZEL_NO_MEMORY)
+            return status;
     }
-    return false;
+    return ZEL_NO_CONNECTION;
 }
 
 // The version text "kdr-x-y-major.minor": stores the KDR and server versions
@@ -163,6 +214,18 @@ int zel_wsa_read_version_text(const char *text, char *compatible)
     return read_version_text(text, compatible);
 }
 
+int zel_wsa_keep_configured_host()
+{
+    try {
+        configured_host_text = zel_flags.direct_connection && server_descriptor.host_url
+                                   ? server_descriptor.host_url
+                                   : "";
+    } catch (const std::bad_alloc &) {
+        return ZEL_NO_MEMORY;
+    }
+    return ZEL_OK;
+}
+
 int zel_wsa_compare_versions(const char *text, const char *reference)
 {
     std::vector<long> a, b;
@@ -180,7 +243,12 @@ int zel_wsa_compare_versions(const char *text, const char *reference)
 
 void zel_wsa_report_no_connection()
 {
-    if (zel_flags.offline && no_host_configured()) {
+    int port = 0;
+    const std::string host = shown_host(&port);
+    if (not_initialised()) {
+        pfm__log_write("ERROR", "No connection to KDR services: the library is not set up%s%s",
+                       zel_wsa_init_failure()[0] ? ": " : "", zel_wsa_init_failure());
+    } else if (zel_flags.offline && no_host_configured()) {
         pfm__log_write(
             "ERROR", "%s",
             pfm__nls_nlst(ZEL_MSG(523, "There is no connection to KDR services, because the KDR "
@@ -195,21 +263,20 @@ void zel_wsa_report_no_connection()
                                     "wish to access KDR services, set a legal host and port in\n"
                                     "environment variable KDR_SERVICE_HOST, and restart Kulva "
                                     "HMZ."),
-                       text_or_empty(server_descriptor.host_url), server_descriptor.port);
+                       host.c_str(), port);
     } else if (!zel_empty(server_descriptor.server_version) ||
                !zel_empty(server_descriptor.kdr_version)) {
         pfm__log_write("ERROR",
                        ZEL_MSG(537, "CANNOT CONNECT TO SERVER DUE TO UNSUPPORTED SERVER "
                                     "SOFTWARE\nHOST: %s PORT: %d SERVICE VERSION %s KDR VERSION "
                                     "%s\n"),
-                       text_or_empty(server_descriptor.host_url), server_descriptor.port,
-                       text_or_unknown(server_descriptor.server_version),
+                       host.c_str(), port, text_or_unknown(server_descriptor.server_version),
                        text_or_unknown(server_descriptor.kdr_version));
     } else {
         pfm__log_write("ERROR",
                        ZEL_MSG(545, "CANNOT CONNECT TO SERVER DUE TO WRONG HOST NAME AND/OR "
                                     "PORT\nHOST: %s PORT: %d\n"),
-                       text_or_empty(server_descriptor.host_url), server_descriptor.port);
+                       host.c_str(), port);
     }
 }
 
@@ -224,6 +291,9 @@ int zel_wsa_handshake(char *compatible)
     } guard{text};
 
     std::vector<std::string> hosts;
+    if (zel_flags.direct_connection && !configured_host_text.empty())
+        ZEL_PASS(set_text(server_descriptor.host_url, configured_host_text.c_str(),
+                          configured_host_text.size()));
     if (zel_flags.direct_connection && server_descriptor.host_url) {
         std::string list = server_descriptor.host_url;
         size_t start = 0;
@@ -241,7 +311,10 @@ int zel_wsa_handshake(char *compatible)
         if (zel_flags.direct_connection)
             split_host_text();
         std::vector<int> ports = candidate_ports();
-        answered = probe(ports, &text);
+        int status = probe(ports, &text);
+        if (status == ZEL_NO_MEMORY)
+            return status;
+        answered = status == ZEL_OK;
         if (!answered) {
             server_descriptor.port = ports.front();
             int status = zel_wsa_get_version_call(&text, 1);
@@ -253,7 +326,10 @@ int zel_wsa_handshake(char *compatible)
         for (const std::string &host : hosts) {
             ZEL_PASS(set_text(server_descriptor.host_url, host.c_str(), host.size()));
             split_host_text();
-            if ((answered = probe(candidate_ports(), &text)))
+            int status = probe(candidate_ports(), &text);
+            if (status == ZEL_NO_MEMORY)
+                return status;
+            if ((answered = status == ZEL_OK))
                 break;
         }
         if (!answered) {
@@ -269,10 +345,19 @@ int zel_wsa_handshake(char *compatible)
     return ZEL_OK;
 }
 
-void zel_wsa_ensure_connected()
+int zel_wsa_ensure_connected()
 {
+    settings_missing = false;
     if (zel_flags.connected || zel_flags.handshake_in_progress || zel_flags.offline)
-        return;
+        return ZEL_OK;
+    // nothing to probe with: no probing, and the host is not judged
+    if (not_initialised())
+        return ZEL_NO_CONNECTION;
+    int settings = version_call_settings();
+    if (settings != ZEL_OK) {
+        settings_missing = true;  // reported once; the host is not judged
+        return settings;
+    }
     zel_flags.handshake_in_progress = 1;
     char compatible = 0;
     int status = zel_wsa_handshake(&compatible);
@@ -287,7 +372,7 @@ void zel_wsa_ensure_connected()
                            text_or_empty(server_descriptor.host_url), server_descriptor.port,
                            text_or_unknown(server_descriptor.server_version),
                            text_or_unknown(server_descriptor.kdr_version));
-        return;
+        return ZEL_OK;
     }
     zel_flags.server_supported = 0;
     zel_flags.connected = 0;
@@ -296,13 +381,18 @@ void zel_wsa_ensure_connected()
         zel_flags.offline = 1;
         zel_flags.proxy_auth_failed = status == ZEL_PROXY_AUTH ? 1 : 0;
     }
+    return status;
 }
 
 int zel_wsa_connection_precondition()
 {
-    zel_wsa_ensure_connected();
+    int handshake = zel_wsa_ensure_connected();
     if (zel_flags.handshake_in_progress)
         return ZEL_OK;
+    // out of memory and missing settings are no statement about the
+    // connection: the next call tries again
+    if (handshake == ZEL_NO_MEMORY || settings_missing)
+        return handshake;
     if (zel_flags.offline) {
         zel_wsa_report_no_connection();
         return ZEL_OFFLINE;
@@ -389,19 +479,30 @@ int zel__wsa_single_step_validation_supported(char *supported_p)
     if (zel_flags.offline)
         return ZEL_OK;
     char *text = nullptr;
-    if (zel__wsa_get_version(&text) != ZEL_OK ||
-        zel_wsa_compare_versions(text ? text : "", "5.2.0") < 0)
+    int status = zel__wsa_get_version(&text);
+    if (status != ZEL_OK || zel_wsa_compare_versions(text ? text : "", "5.2.0") < 0)
         *supported_p = 0;
     PFM_FREE(text);
-    return ZEL_OK;
+    // a failed allocation says nothing about the server
+    return status == ZEL_NO_MEMORY ? ZEL_NO_MEMORY : ZEL_OK;
 }
 
 int zel__wsa_connection_status(int *connected, char *status_string, int string_len)
 {
     ZEL_CHECK(zel_valid(connected) && zel_valid(status_string) && string_len >= 1, ZEL_BAD_ARG);
-    zel_wsa_ensure_connected();
-    *connected = zel_flags.offline ? 0 : 1;
+    int handshake = zel_wsa_ensure_connected();
+    *connected = zel_flags.offline || not_initialised() ? 0 : 1;
     std::strcpy(status_string, "?");
+    if (handshake == ZEL_NO_MEMORY)
+        return ZEL_NO_MEMORY;
+    if (not_initialised()) {
+        std::string text = "KDR services are not set up";
+        if (zel_wsa_init_failure()[0])
+            text = text + ": " + zel_wsa_init_failure();
+        ZEL_CHECK(text.size() <= static_cast<size_t>(string_len), ZEL_BAD_ARG);
+        std::memcpy(status_string, text.c_str(), text.size() + 1);
+        return ZEL_OK;
+    }
 
     const char *key;
     bool with_host = false;
@@ -420,12 +521,14 @@ int zel__wsa_connection_status(int *connected, char *status_string, int string_l
         key = ZEL_MSG(4777, "Connected to %s:%d");
         with_host = true;
     }
-    const char *host = text_or_empty(server_descriptor.host_url);
+    int port = 0;
+    const std::string shown = shown_host(&port);
+    const char *host = shown.c_str();
     size_t size = std::strlen(host) + 100 + std::strlen(pfm__nls_nlst(key));
     char *message = static_cast<char *>(PFM_MALLOC(size));
     ZEL_CHECK(message != nullptr, ZEL_NO_MEMORY);
     if (with_host)
-        std::snprintf(message, size, pfm__nls_nlst(key), host, server_descriptor.port);
+        std::snprintf(message, size, pfm__nls_nlst(key), host, port);
     else
         std::snprintf(message, size, "%s", pfm__nls_nlst(key));
     size_t len = std::strlen(message);

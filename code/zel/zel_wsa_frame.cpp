@@ -23,6 +23,13 @@ int set_per_call(int service_id)
     const char *host = server_descriptor.host_url ? server_descriptor.host_url : "";
     // init refuses longer hosts; the context's host field holds 1023 characters
     ZEL_CHECK(std::strlen(host) <= max_context_host, ZEL_BAD_ARG);
+    // gSOAP keeps a kept-alive socket while the context's host and port match
+    // the endpoint's: a socket opened to another host or port is closed here,
+    // so that every call reaches the host and port of its own endpoint
+    if (soap_valid_socket(soap_descriptor.socket) &&
+        (std::strcmp(soap_descriptor.host, host) != 0 ||
+         soap_descriptor.port != server_descriptor.port))
+        soap_force_closesock(&soap_descriptor);
     pfm__str_ncpy(soap_descriptor.host, host, max_context_host);
     soap_descriptor.port = server_descriptor.port;
     soap_descriptor.recv_timeout = server_descriptor.timeout;
@@ -167,9 +174,10 @@ int zel_wsa_map_soap_error(int s)
         zel_flags.connected = 0;
     } else if (s == 407)
         code = ZEL_PROXY_AUTH;
-    else if (s == -1 || (s >= 1 && s <= 19) || (s >= 22 && s <= 27) || (s >= 29 && s <= 46) ||
-             s == 404 || (s >= 100 && s < 600))
-        // 2.8 passes an HTTP status where it could not read the reply
+    else if (s == -1 || (s >= 1 && s <= 19) || (s >= 22 && s <= 27) || (s >= 29 && s <= 53) ||
+             s == 99 || s == 404 || (s >= 100 && s < 600))
+        // 2.8 passes an HTTP status where it could not read the reply, and
+        // adds transport and reply statuses 47 to 53 and 99
         code = ZEL_COMM_FAILURE;
     else
         code = ZEL_BAD_ARG;

@@ -192,13 +192,20 @@ private:
 };
 
 // ---- handshake, precondition and version gates ----
-void zel_wsa_ensure_connected();
+// Why the last init failed, for the no-connection messages ("" when it did
+// not fail or no reason is known).
+const char *zel_wsa_init_failure();
+// Runs the handshake when it is due; returns its status (0 when none ran).
+int zel_wsa_ensure_connected();
 int zel_wsa_handshake(char *compatible);
+// Keeps the current host text as the one every direct-mode handshake starts
+// from (init calls it once the host text is set); 296002 when out of memory.
+int zel_wsa_keep_configured_host();
 int zel_wsa_get_version_call(char **resp, char mapped);
 void zel_wsa_report_no_connection();
 // The connection precondition of every SOAP data operation (after the
 // ensure-connected step): 296040 offline, 296008 not connected, 296005 the
-// server is not supported.
+// server is not supported, 296002 when the handshake ran out of memory.
 int zel_wsa_connection_precondition();
 // True when the server's version text is below "5.1.0" (a service call).
 bool zel_wsa_is_old_server();

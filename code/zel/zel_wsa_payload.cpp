@@ -1,11 +1,15 @@
 // Reply payloads: the last raw reply, gunzip, decoding of direct-mode
 // payloads, and the identity encryption of the client values.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "zel_wsa_internal.h"
 
@@ -23,6 +27,8 @@ struct KeyMaterial {
     std::string name;
 } key_material;
 
+constexpr size_t kKeyNameLength = 15;
+
 int load_key_material()
 {
     if (key_material.loaded)
@@ -36,6 +42,11 @@ int load_key_material()
     const char *name = std::getenv("KDR_SERVICE_KEY_NAME");
     if (!name || std::strlen(name) == 0) {
         pfm__log_write("ERROR", "KDR_SERVICE_KEY_NAME is not set: no key for the client identity");
+        return PFM_ERR_NOKEY;
+    }
+    if (std::strlen(name) != kKeyNameLength) {
+        pfm__log_write("ERROR", "KDR_SERVICE_KEY_NAME must be %d characters long (it has %d)",
+                       static_cast<int>(kKeyNameLength), static_cast<int>(std::strlen(name)));
         return PFM_ERR_NOKEY;
     }
     FILE *f = pfm__fs_fopen(path.c_str(), "rb", __FILE__, __LINE__);
@@ -108,6 +119,46 @@ int zel_wsa_copy_buffer(void **copy, const void *source, int length)
     return ZEL_OK;
 }
 
+namespace {
+// The uncompressed size of every member of the gzip data together (the
+// trailer records the last member's only); false when the data is damaged
+// or the total passes what deflate can produce from it or 1 GiB.
+bool gzip_total_size(const void *data, int length, int *size)
+{
+    const std::uint64_t bound =
+        std::min<std::uint64_t>(std::uint64_t(length) * 1032u, std::uint64_t(1) << 30);
+    z_stream zs{};
+    if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK)
+        return false;
+    struct End {
+        z_stream &zs;
+        ~End() { inflateEnd(&zs); }
+    } end{zs};
+    zs.next_in = const_cast<Bytef *>(static_cast<const Bytef *>(data));
+    zs.avail_in = static_cast<uInt>(length);
+    unsigned char scratch[16384];
+    std::uint64_t total = 0;
+    for (;;) {
+        zs.next_out = scratch;
+        zs.avail_out = sizeof scratch;
+        int rc = inflate(&zs, Z_NO_FLUSH);
+        total += sizeof scratch - zs.avail_out;
+        if (total > bound)
+            return false;
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in == 0)
+                break;
+            if (inflateReset(&zs) != Z_OK)
+                return false;
+        } else if (rc != Z_OK || (zs.avail_in == 0 && zs.avail_out != 0)) {
+            return false;
+        }
+    }
+    *size = static_cast<int>(total);
+    return true;
+}
+}  // namespace
+
 int zel_wsa_gunzip(const void *data, int length, char **text, int *text_length)
 {
     ZEL_CHECK(zel_valid(data) && zel_valid(text) && zel_valid(text_length), ZEL_BAD_ARG);
@@ -119,6 +170,14 @@ int zel_wsa_gunzip(const void *data, int length, char **text, int *text_length)
     ZEL_CHECK(buffer != nullptr, ZEL_NO_MEMORY);
     int produced = 0;
     int status = pfm__compress_read_gzbuffer(data, length, size + 99, buffer, &produced);
+    int total = 0;
+    if (status != 0 && gzip_total_size(data, length, &total) && total > size) {
+        // several members: the buffer holds all of them
+        PFM_FREE(buffer);
+        buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(total) + 100));
+        ZEL_CHECK(buffer != nullptr, ZEL_NO_MEMORY);
+        status = pfm__compress_read_gzbuffer(data, length, total + 99, buffer, &produced);
+    }
     if (status != 0) {
         PFM_FREE(buffer);
         pfm__log_status_check(__FILE__, __LINE__);

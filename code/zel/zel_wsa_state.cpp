@@ -1,5 +1,6 @@
 // Connection state: settings from the environment, init, connect, close,
 // the connection flags and the connection descriptor.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -25,6 +26,9 @@ bool soap_initialised = false;
 const char default_password[] = "Kz7wQm4t";
 
 constexpr size_t max_host_len = 1023;
+constexpr int default_timeout = 120;
+// set once an init has given the timeout a value
+bool timeout_known = false;
 constexpr size_t desc_len = ZEL_DESC_TEXT - 1;
 
 const char *env(const char *name) { return std::getenv(name); }
@@ -64,6 +68,7 @@ void release_strings()
     free_text(server_descriptor.user_id);
     free_text(server_descriptor.password);
     free_text(server_descriptor.host_url);
+    zel_wsa_keep_configured_host();  // none: host_url is null
     free_text(server_descriptor.kdr_version);
     free_text(server_descriptor.server_version);
     free_text(proxy_descriptor.user_id);
@@ -82,18 +87,26 @@ void release_soap()
     }
 }
 
+// Both replace field by a new text; on failure field keeps its value.
 int dup_into(char *&field, const char *text)
 {
+    char *copy = PFM_STRDUP(text);
+    ZEL_CHECK(copy != nullptr, ZEL_NO_MEMORY);
     free_text(field);
-    field = PFM_STRDUP(text);
-    ZEL_CHECK(field != nullptr, ZEL_NO_MEMORY);
+    field = copy;
     return ZEL_OK;
 }
 
 int encrypt_into(char *&field, const char *text)
 {
+    char *encrypted = nullptr;
+    int status = zel_wsa_encrypt_text(text, &encrypted);
+    if (status != ZEL_OK) {
+        PFM_FREE(encrypted);
+        return status;
+    }
     free_text(field);
-    ZEL_PASS(zel_wsa_encrypt_text(text, &field));
+    field = encrypted;
     return ZEL_OK;
 }
 
@@ -186,15 +199,21 @@ void setup_tls()
         &soap_descriptor, SOAP_SSL_REQUIRE_SERVER_AUTHENTICATION | SOAP_SSL_NO_DEFAULT_CA_PATH,
         nullptr, nullptr, cafile.c_str(), nullptr, nullptr);
     if (status != SOAP_OK) {
+        pfm__log_write("ERROR", "The CA bundle of the KDR direct connection cannot be used - %s",
+                       cafile.c_str());
         zel_wsa_map_soap_error(status);
         zel_flags.offline = 1;
     }
 }
 
+// Why the last init failed; "" after a successful one.
+std::string init_failure;
+
 // Everything init sets up after the flags; on failure the caller releases.
 int init_body(bool quintar)
 {
     // host and port
+    ZEL_PASS(zel_wsa_keep_configured_host());  // none yet
     const char *host = env("KDR_SERVICE_HOST");
     std::string host_text = "localhost";
     int port = 8081;
@@ -234,6 +253,7 @@ int init_body(bool quintar)
     }
     ZEL_PASS(dup_into(server_descriptor.host_url, host_text.c_str()));
     server_descriptor.port = port;
+    ZEL_PASS(zel_wsa_keep_configured_host());
 
     zel_flags.connected = 1;
     soap_init1(&soap_descriptor, SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
@@ -244,7 +264,13 @@ int init_body(bool quintar)
 
     if (zel_flags.direct_connection) {
         setup_tls();
-        ZEL_PASS(store_direct_identity());
+        int status = store_direct_identity();
+        if (status != ZEL_OK) {
+            if (status == PFM_ERR_NOKEY)
+                init_failure = "the key settings KDR_SERVICE_KEY_NAME and KDR_SERVICE_KEY_FILE "
+                               "of the direct mode are missing or unusable";
+            return status;
+        }
     } else {
         ZEL_PASS(store_normal_identity(quintar));
     }
@@ -258,13 +284,27 @@ int init_body(bool quintar)
 
     if (const char *timeout = env("KDR_SERVICE_TIMEOUT")) {
         long value = 0;
-        if (leading_int(timeout, value) && value >= 0)
+        if (leading_int(timeout, value) && value >= 0) {
             server_descriptor.timeout = static_cast<int>(value);
+        } else if (!timeout_known) {
+            // no earlier value to keep: the default, never "no limit"
+            pfm__log_write("WARNING",
+                           "KDR_SERVICE_TIMEOUT does not read as a number of seconds; the "
+                           "timeout is %d seconds",
+                           default_timeout);
+            server_descriptor.timeout = default_timeout;
+        } else {
+            pfm__log_write("WARNING",
+                           "KDR_SERVICE_TIMEOUT does not read as a number of seconds; the "
+                           "timeout stays %d seconds",
+                           server_descriptor.timeout);
+        }
     } else {
-        server_descriptor.timeout = 120;
+        server_descriptor.timeout = default_timeout;
     }
+    timeout_known = true;
 
-    zel_wsa_namespaces_init();
+    ZEL_PASS(zel_wsa_namespaces_init());
 
     if (zel_flags.direct_connection) {
         zel_flags.client_details_encrypted = 1;
@@ -309,6 +349,8 @@ void zel_wsa_internal_failure(const char *condition, const char *file, int line)
 }
 
 bool zel_wsa_soap_ready() { return soap_initialised; }
+
+const char *zel_wsa_init_failure() { return init_failure.c_str(); }
 
 const char *zel_wsa_password_setting()
 {
@@ -376,8 +418,11 @@ int zel__wsa_init(const char *report_path, char quintar_client)
         }
     }
 
+    init_failure.clear();
     int status = init_body(quintar_client != 0);
     if (status != ZEL_OK) {
+        if (init_failure.empty())
+            init_failure = "init failed with status " + std::to_string(status);
         pfm__log_status_check(__FILE__, __LINE__);
         zel__wsa_close();
         zel_flags.connected = 0;
@@ -457,7 +502,9 @@ int zel__wsa_get_connection_descriptor(ConnectionDescriptor *cd)
         {cd->temporary_by_package_url, "/kdrservices/rest/parts/temporaryByPackage"},
     };
     // a URL that does not fit is refused: a cut one would name another address
-    size_t longest = std::strlen("/kdrservices/rest/parts/get_parts_as_xml");
+    size_t longest = 0;
+    for (const Url &u : urls)
+        longest = std::max(longest, std::strlen(u.path));
     if (n < 0 || static_cast<size_t>(n) + longest > desc_len) {
         pfm__log_write("ERROR", "The KDR host text is too long for a service URL");
         zel_wsa_internal_failure("strlen(base) + strlen(path) <= 512", __FILE__, __LINE__);

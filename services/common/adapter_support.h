@@ -16,19 +16,6 @@ namespace zel_adapter {
 inline char *text(const char *value) { return const_cast<char *>(value); }
 inline unsigned char *bytes(const unsigned char *value) { return const_cast<unsigned char *>(value); }
 
-// ClientDetails copies that carry a username get the descriptor's; the
-// others have no such member.
-template <class Details>
-auto set_username(Details &details, const char *username, int)
-    -> decltype(details.username = nullptr, void())
-{
-    details.username = text(username);
-}
-template <class Details>
-void set_username(Details &, const char *, long)
-{
-}
-
 // A RequestDescriptor with its ClientDetails and flags, filled from the
 // side-neutral descriptor. Null texts are left out on the wire.
 template <class Descriptor, class Details>
@@ -47,7 +34,7 @@ struct RequestDescriptor {
         details.build = text(rd.build);
         details.transportVersion = text(rd.transportVersion);
         details.version = text(rd.version);
-        set_username(details, rd.username, 0);
+        // a ClientDetails username stays null on the wire
         descriptor.attachmentContentType = text(rd.attachmentContentType);
         descriptor.binaryContentType = &binary_content_type;
         descriptor.clientDetails = &details;
@@ -223,7 +210,7 @@ void copy_key(const ZelMpnMcode &from, MpnMcode &to)
 // Calls a stub with param0 from the call's descriptor and the further
 // parameters set by fill(request), which may point into storage that the
 // caller keeps alive for the call; copies the reply into call when the stub
-// succeeds. A request that cannot be built fails with the runtime's memory
+// succeeds and the reply passes zel_soap_reply_status. A request that cannot be built fails with the runtime's memory
 // (20) or length (45) status.
 template <class Descriptor, class Details, class Request, class Response, class Fill>
 int call_request(int (*stub)(struct soap *, const char *, const char *, Request *, Response *),
@@ -248,12 +235,15 @@ int call_request(int (*stub)(struct soap *, const char *, const char *, Request 
         return SOAP_LENGTH;
     }
     if (status == 0)
+        status = zel_soap_reply_status(context);
+    if (status == 0)
         copy(response, call);
     return status;
 }
 
 // Calls a stub whose request is the RequestDescriptor alone and copies its
-// reply into call when the stub succeeds.
+// reply into call when the stub succeeds and the reply passes
+// zel_soap_reply_status.
 template <class Descriptor, class Details, class Request, class Response>
 int call_descriptor_only(int (*stub)(struct soap *, const char *, const char *, Request *, Response *),
                          void (*copy)(const Response &, ZelSoapCall &), struct soap *context,
@@ -268,6 +258,8 @@ int call_descriptor_only(int (*stub)(struct soap *, const char *, const char *, 
     request.param0 = &rd.descriptor;
     Response response;
     status = stub(context, endpoint, action, &request, &response);
+    if (status == 0)
+        status = zel_soap_reply_status(context);
     if (status == 0)
         copy(response, call);
     return status;

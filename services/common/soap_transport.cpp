@@ -6,9 +6,16 @@
 // kept-alive connection is not reused while the reply to the last message
 // sent on it is unread (a one-way send reads none) or input is pending: the
 // next call opens a fresh connection instead of reading that reply.
+//
+// It also refuses, before the runtime reads it, a reply whose Content-Length
+// is not a plain decimal within the bounds of a reply, and it watches how a
+// reply's Body is read, so that the adapters can refuse what the runtime
+// would take as success (zel_soap_reply_status).
 #include <poll.h>
 #include <strings.h>
 
+#include <climits>
+#include <cstring>
 #include <new>
 
 #include "stdsoap2.h"
@@ -18,12 +25,30 @@ namespace {
 
 const char kPluginId[] = "zel-transport";
 
+// What the reading of one reply's Body showed.
+struct BodyWatch {
+    int children = 0;       // elements met directly inside the Body
+    int verdict = SOAP_OK;  // the first fault found
+    bool soap12 = false;    // a SOAP 1.2 reply read as 1.1 after its response
+    bool fault = false;     // the Body's first element is of the envelope (a Fault)
+
+    void refuse(int status)
+    {
+        if (verdict == SOAP_OK)
+            verdict = status;
+    }
+};
+
 struct TransportData {
     int (*post_header)(struct soap *, const char *, const char *);
     int (*poll)(struct soap *);
     int (*send)(struct soap *, const char *, size_t);
     size_t (*recv)(struct soap *, char *, size_t);
-    bool reply_unread;  // sent since the last read
+    int (*parse_header)(struct soap *, const char *, const char *);
+    int (*element_begin)(struct soap *, const char *);
+    int (*element_end)(struct soap *, const char *, const char *);
+    bool reply_unread = false;  // sent since the last read
+    BodyWatch body;
 };
 
 TransportData *data_of(struct soap *context)
@@ -84,6 +109,134 @@ size_t recv(struct soap *context, char *buffer, size_t size)
     return data->recv(context, buffer, size);
 }
 
+// A reply's length: digits only (blanks around them allowed), at most what
+// one reply may hold. A negative or absurd value would make the runtime ask
+// for that much memory.
+bool plain_length(const char *value)
+{
+    const char *p = value;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p < '0' || *p > '9')
+        return false;
+    unsigned long long length = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        length = length * 10 + static_cast<unsigned>(*p - '0');
+        if (length > static_cast<unsigned long long>(INT_MAX))
+            return false;
+    }
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0';
+}
+
+int parse_header(struct soap *context, const char *key, const char *value)
+{
+    if (key != nullptr && value != nullptr && strcasecmp(key, "Content-Length") == 0 &&
+        !plain_length(value)) {
+        context->keep_alive = 0;  // the rest of that reply is never read
+        return context->error = SOAP_HTTP_ERROR;
+    }
+    return data_of(context)->parse_header(context, key, value);
+}
+
+const char *local_name(const char *name)
+{
+    const char *colon = std::strrchr(name, ':');
+    return colon != nullptr ? colon + 1 : name;
+}
+
+// The namespace-table entry that the prefix of a qualified name is bound
+// to, or null when it is bound to none (or not at all).
+const struct Namespace *table_entry(struct soap *context, const char *qname)
+{
+    const char *colon = std::strchr(qname, ':');
+    size_t length = colon != nullptr ? static_cast<size_t>(colon - qname) : 0;
+    struct soap_nlist *binding = soap_lookup_ns(context, qname, length);
+    const struct Namespace *table =
+        context->local_namespaces != nullptr ? context->local_namespaces : context->namespaces;
+    if (binding == nullptr || binding->index < 0 || table == nullptr)
+        return nullptr;
+    return &table[binding->index];
+}
+
+bool is_envelope_entry(const struct Namespace *entry)
+{
+    return std::strcmp(entry->id, "SOAP-ENV") == 0 || std::strcmp(entry->id, "SOAP-ENC") == 0 ||
+           std::strcmp(entry->id, "xsi") == 0;
+}
+
+// Whether the service's element reader can take an element met after the
+// response: an xsi:type of the schema or of the service's namespaces, or a
+// tag in one of the service's namespaces.
+bool service_reads(struct soap *context, const char *tag)
+{
+    if (context->type[0] != '\0') {
+        const struct Namespace *entry = table_entry(context, context->type);
+        if (entry != nullptr && !is_envelope_entry(entry))
+            return true;
+    }
+    const struct Namespace *entry = table_entry(context, tag);
+    return entry != nullptr && !is_envelope_entry(entry) && std::strcmp(entry->id, "xsd") != 0;
+}
+
+// Called as the runtime meets an element of the reply, with context->level
+// the depth of its parent (the Body is at 1, its children at 2).
+int element_begin(struct soap *context, const char *tag)
+{
+    TransportData *data = data_of(context);
+    BodyWatch &body = data->body;
+    // a SOAP 1.2 reference (the runtime does not resolve those)
+    if ((context->version == 2 || body.soap12) && context->href[0] == '#')
+        body.refuse(SOAP_HREF);
+    if (context->level == 2 && tag != nullptr) {
+        if (body.children == 0) {
+            const struct Namespace *entry = table_entry(context, tag);
+            body.fault = entry != nullptr && std::strcmp(entry->id, "SOAP-ENV") == 0;
+            // the response element: an xsi:type must name its own type
+            if (!body.fault && context->type[0] != '\0' &&
+                std::strcmp(local_name(context->type), local_name(tag)) != 0)
+                body.refuse(SOAP_TYPE);
+        } else if (!body.soap12 && context->id[0] != '\0') {
+            // a SOAP 1.1 multi-reference value: the runtime resolves it
+        } else if (!service_reads(context, tag)) {
+            body.refuse(SOAP_TAG_MISMATCH);
+        }
+        ++body.children;
+    }
+    return data->element_begin != nullptr ? data->element_begin(context, tag) : SOAP_OK;
+}
+
+// Back to the reply's own SOAP version.
+void restore_version(struct soap *context, BodyWatch &body)
+{
+    if (body.soap12) {
+        context->version = 2;
+        body.soap12 = false;
+    }
+}
+
+// Called as the runtime has read an element's end tag, with context->level
+// still counting that element.
+int element_end(struct soap *context, const char *tag, const char *expected)
+{
+    TransportData *data = data_of(context);
+    BodyWatch &body = data->body;
+    if (context->level == 3) {
+        // a Body child ended. The runtime offers the elements after the
+        // response to the element reader (and so to element_begin) in SOAP
+        // 1.1 only, and skips them unread in SOAP 1.2: read as 1.1 up to the
+        // end of the Body. A Fault is read in its own version.
+        if (context->version == 2 && !body.fault) {
+            context->version = 1;
+            body.soap12 = true;
+        }
+    } else if (context->level == 2) {
+        restore_version(context, body);
+    }
+    return data->element_end != nullptr ? data->element_end(context, tag, expected) : SOAP_OK;
+}
+
 int poll_connection(struct soap *context)
 {
     TransportData *data = data_of(context);
@@ -110,10 +263,16 @@ int copy_data(struct soap *, struct soap_plugin *target, struct soap_plugin *sou
 
 int create(struct soap *context, struct soap_plugin *plugin, void *)
 {
-    auto *data = new (std::nothrow)
-        TransportData{context->fposthdr, context->fpoll, context->fsend, context->frecv, false};
+    auto *data = new (std::nothrow) TransportData;
     if (data == nullptr)
         return SOAP_EOM;
+    data->post_header = context->fposthdr;
+    data->poll = context->fpoll;
+    data->send = context->fsend;
+    data->recv = context->frecv;
+    data->parse_header = context->fparsehdr;
+    data->element_begin = context->feltbegin;
+    data->element_end = context->feltendin;
     plugin->id = kPluginId;
     plugin->data = data;
     plugin->fcopy = copy_data;
@@ -122,6 +281,9 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
     context->fpoll = poll_connection;
     context->fsend = send;
     context->frecv = recv;
+    context->fparsehdr = parse_header;
+    context->feltbegin = element_begin;
+    context->feltendin = element_end;
     return SOAP_OK;
 }
 
@@ -129,7 +291,21 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
 
 int zel_soap_transport_setup(struct soap *context)
 {
-    if (soap_lookup_plugin(context, kPluginId) != nullptr)
+    if (TransportData *data = data_of(context)) {
+        restore_version(context, data->body);
+        data->body = BodyWatch();  // a new call
         return SOAP_OK;
+    }
     return soap_register_plugin_arg(context, create, nullptr);
+}
+
+int zel_soap_reply_status(struct soap *context)
+{
+    TransportData *data = data_of(context);
+    if (data == nullptr)
+        return SOAP_OK;
+    restore_version(context, data->body);
+    if (data->body.verdict != SOAP_OK)
+        return data->body.verdict;
+    return data->body.children == 0 ? SOAP_NO_TAG : SOAP_OK;
 }

@@ -221,7 +221,11 @@ TEST_F(Frame, StatusMappingTable)
         {1, ZEL_COMM_FAILURE, true}, {5, ZEL_COMM_FAILURE, true},  {12, ZEL_COMM_FAILURE, true},
         {19, ZEL_COMM_FAILURE, true}, {22, ZEL_COMM_FAILURE, true}, {27, ZEL_COMM_FAILURE, true},
         {29, ZEL_COMM_FAILURE, true}, {46, ZEL_COMM_FAILURE, true}, {404, ZEL_COMM_FAILURE, true},
-        {200, ZEL_COMM_FAILURE, true}, {500, ZEL_COMM_FAILURE, true}, {47, ZEL_BAD_ARG, true},
+        {200, ZEL_COMM_FAILURE, true}, {500, ZEL_COMM_FAILURE, true},
+        // the runtime's later transport and reply statuses
+        {47, ZEL_COMM_FAILURE, true}, {48, ZEL_COMM_FAILURE, true}, {50, ZEL_COMM_FAILURE, true},
+        {53, ZEL_COMM_FAILURE, true}, {99, ZEL_COMM_FAILURE, true},
+        {54, ZEL_BAD_ARG, true},     {98, ZEL_BAD_ARG, true},
         {-2, ZEL_BAD_ARG, true},     {1000, ZEL_BAD_ARG, true},
     };
     for (const auto &c : cases) {

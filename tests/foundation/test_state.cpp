@@ -165,11 +165,29 @@ TEST_F(State, TimeoutSetting)
     }
 }
 
-TEST_F(State, TimeoutLettersRightAfterLoad)
+TEST_F(State, TimeoutLettersRightAfterLoadGiveTheDefault)
 {
+    // "no limit" only when asked for: letters at the first init are 120 s
+    // (the first init of the process: ctest runs each test on its own)
     set_env("KDR_SERVICE_TIMEOUT", "letters");
+    clear_log();
     ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
-    EXPECT_EQ(server_descriptor.timeout, 0);
+    EXPECT_EQ(server_descriptor.timeout, 120);
+    EXPECT_NE(log_text().find("WARNING: KDR_SERVICE_TIMEOUT does not read as a number"),
+              std::string::npos)
+        << log_text();
+    ConnectionDescriptor cd;
+    ASSERT_EQ(zel__wsa_get_connection_descriptor(&cd), 0);
+    EXPECT_EQ(cd.timeout, 120000);
+    // later inits keep the value before
+    set_env("KDR_SERVICE_TIMEOUT", "7");
+    ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
+    set_env("KDR_SERVICE_TIMEOUT", "");
+    ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
+    EXPECT_EQ(server_descriptor.timeout, 7);
+    set_env("KDR_SERVICE_TIMEOUT", "0");
+    ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
+    EXPECT_EQ(server_descriptor.timeout, 0) << "an explicit 0 is no limit";
 }
 
 TEST_F(State, ProxySettings)

@@ -74,6 +74,9 @@ TEST_F(RestSend, HttpStatusAndBodyToStatus)
         {201, "created", 293045},
         {204, "", 293045},
         {503, "busy", 293045},
+        {407, "proxy credentials wanted", 293045},
+        {403, "forbidden", 293045},
+        {409, "conflict", 293045},
     };
     for (const auto &c : cases) {
         rest_script(kPath, "{\"status\":" + std::to_string(c.http) +

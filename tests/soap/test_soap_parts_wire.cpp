@@ -234,9 +234,9 @@ TEST_F(SoapPartsWire, AdaptersWriteTheRequestOfTheirOperation)
          &packages_xml, el(p21, "param1", "[\"SO8\",\"QFP&lt;48&gt;\"]"), "xml", nullptr},
         {"bomValidation", kPart2, zel_soap_YarrokApplicationsPart2Services_bomValidation,
          "bomValidation", &bom, el(p21, "param1", kBytes64), "xml", nullptr},
-        {"bomValidation: 0 bytes give an empty element; username last", kPart2,
+        {"bomValidation: 0 bytes give an empty element; no username, even when given", kPart2,
          zel_soap_YarrokApplicationsPart2Services_bomValidation, "bomValidation", &empty_bom,
-         el(p21, "param1", ""), "xml", "u&amp;1"},
+         el(p21, "param1", ""), "xml", nullptr},
     };
     for (Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -248,6 +249,16 @@ int open_descriptors()
 
 TEST_F(SoapKeptAlive, ReplyOfAOneWaySendIsNotReadByTheNextCall)
 {
+    // true once the service has recorded a message of op (bounded wait)
+    auto wait_for_request = [this](const std::string &op) {
+        for (int i = 0; i < 2000; ++i) {
+            for (const FakeRequest &r : http_->requests())
+                if (r.op == op)
+                    return true;
+            usleep(5000);
+        }
+        return false;
+    };
     using namespace ConfigurationManager;
     int descriptors = -1;
     // the server answers the one-way message with a reply of its own
@@ -265,6 +276,9 @@ TEST_F(SoapKeptAlive, ReplyOfAOneWaySendIsNotReadByTheNextCall)
                                                                  nullptr, &request),
                   SOAP_OK);
         soap_end(&context_);
+        // the service records the one-way message on its own thread: wait
+        // until it has, so that the record below holds both messages
+        ASSERT_TRUE(wait_for_request("removeUser"));
         connections_.count = 0;
         std::string version;
         EXPECT_EQ(get_version(&version), 0);

@@ -1,0 +1,11 @@
+# zel_host help: the usage on standard output, status 0.
+execute_process(COMMAND ${HOST} help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zel_host help exited with ${rc}")
+endif()
+if(NOT out MATCHES "^usage: zel_host COMMAND" OR NOT out MATCHES "\n  close\n")
+  message(FATAL_ERROR "no usage on standard output:\n${out}")
+endif()
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "unexpected standard error:\n${err}")
+endif()
