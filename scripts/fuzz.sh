@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (in build-fuzz) and runs each one
-# for ZEL_FUZZ_SECONDS seconds (default 30), all at once, starting from the
+# for ZEL_FUZZ_SECONDS seconds (default 60), all at once, starting from the
 # checked-in seeds under fuzz/corpus/<target>. New inputs go to
 # build-fuzz/corpus/<target>, crashes to build-fuzz/findings/<target>.
 #   bash scripts/fuzz.sh                 every target
@@ -10,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZEL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${ZEL_JOBS:-$(nproc)}"
-seconds="${ZEL_FUZZ_SECONDS:-30}"
+seconds="${ZEL_FUZZ_SECONDS:-60}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_rest_replies fuzz_payload fuzz_part_keys fuzz_version_text fuzz_soap_replies)

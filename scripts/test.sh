@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite.
-# ZEL_SANITIZE=1 builds and runs it once more under AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer (in build-asan); in CI
-# (CI=true) that pass is on unless ZEL_SANITIZE=0. Then, in CI or with
-# ZEL_FUZZ=1, a short run of every fuzz target (scripts/fuzz.sh, 30 s each).
+# Then it builds and runs the suite once more under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer (in build-asan; ZEL_SANITIZE=0
+# skips it), and ends with a short run of every fuzz target (scripts/fuzz.sh,
+# 60 s each; ZEL_FUZZ=0 skips it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZEL_BUILD_DIR:-$root/build}"
@@ -14,10 +14,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
 
-sanitize="${ZEL_SANITIZE:-}"
-if [ -z "$sanitize" ]; then
-  if [ "${CI:-}" = "true" ]; then sanitize=1; else sanitize=0; fi
-fi
+sanitize="${ZEL_SANITIZE:-1}"
 
 if [ "$sanitize" = "1" ]; then
   san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -28,10 +25,7 @@ if [ "$sanitize" = "1" ]; then
     -j "$jobs" --timeout 300
 fi
 
-fuzz="${ZEL_FUZZ:-}"
-if [ -z "$fuzz" ]; then
-  if [ "${CI:-}" = "true" ]; then fuzz=1; else fuzz=0; fi
-fi
+fuzz="${ZEL_FUZZ:-1}"
 if [ "$fuzz" = "1" ]; then
-  ZEL_FUZZ_SECONDS="${ZEL_FUZZ_SECONDS:-30}" bash "$root/scripts/fuzz.sh"
+  ZEL_FUZZ_SECONDS="${ZEL_FUZZ_SECONDS:-60}" bash "$root/scripts/fuzz.sh"
 fi
