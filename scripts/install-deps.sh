@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(gsoap libgsoap-dev libssl-dev zlib1g-dev libboost-dev qt6-base-dev python3 openssl
-          pkg-config cmake g++ libgtest-dev)
+          pkg-config cmake g++ libgtest-dev clang libclang-rt-dev
+          libcurl4-openssl-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <openssl/crypto.h>
@@ -15,6 +16,7 @@
 #include <openssl/rand.h>
 
 #include "pfm.h"
+#include "pfm_test.h"
 
 namespace {
 constexpr unsigned char magic[4] = {'P', 'F', 'M', 'C'};
@@ -25,6 +27,19 @@ constexpr size_t tag_len = 16;
 
 std::mutex key_mutex;
 std::vector<unsigned char> keydata;
+// The last derived key and the name it was derived for: derivation runs again
+// only when the key data or the name changes.
+std::array<unsigned char, 32> derived_key{};
+std::string derived_name;
+bool derived = false;
+long derivations = 0;
+
+void forget_derived_key()
+{
+    OPENSSL_cleanse(derived_key.data(), derived_key.size());
+    derived_name.clear();
+    derived = false;
+}
 
 struct CtxFree {
     void operator()(EVP_CIPHER_CTX *c) const { EVP_CIPHER_CTX_free(c); }
@@ -39,6 +54,10 @@ bool derive_key(const char *key_name, std::array<unsigned char, 32> &key)
     std::lock_guard<std::mutex> lock(key_mutex);
     if (keydata.size() != PFM_CYPH_KEYDATA_LEN || !key_name || !*key_name)
         return false;
+    if (derived && derived_name == key_name) {
+        key = derived_key;
+        return true;
+    }
     std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> pctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
     if (!pctx || EVP_PKEY_derive_init(pctx.get()) <= 0 ||
         EVP_PKEY_CTX_set_hkdf_md(pctx.get(), EVP_sha256()) <= 0 ||
@@ -50,8 +69,14 @@ bool derive_key(const char *key_name, std::array<unsigned char, 32> &key)
                                     reinterpret_cast<const unsigned char *>("pfm buffer v1"), 13) <=
             0)
         return false;
+    ++derivations;
     size_t len = key.size();
-    return EVP_PKEY_derive(pctx.get(), key.data(), &len) > 0 && len == key.size();
+    if (EVP_PKEY_derive(pctx.get(), key.data(), &len) <= 0 || len != key.size())
+        return false;
+    derived_key = key;
+    derived_name = key_name;
+    derived = true;
+    return true;
 }
 
 struct KeyWipe {
@@ -62,6 +87,12 @@ struct KeyWipe {
 
 extern "C" {
 
+long pfm_test_key_derivations(void)
+{
+    std::lock_guard<std::mutex> lock(key_mutex);
+    return derivations;
+}
+
 int pfm__cyph_set_keydata(const void *blob, int len)
 {
     if (!blob || len != PFM_CYPH_KEYDATA_LEN) {
@@ -71,9 +102,13 @@ int pfm__cyph_set_keydata(const void *blob, int len)
         return PFM_ERR_ARG;
     }
     std::lock_guard<std::mutex> lock(key_mutex);
+    const unsigned char *p = static_cast<const unsigned char *>(blob);
+    if (keydata.size() == static_cast<size_t>(len) &&
+        CRYPTO_memcmp(keydata.data(), p, keydata.size()) == 0)
+        return PFM_OK;  // unchanged: the derived key stays
+    forget_derived_key();
     if (!keydata.empty())
         OPENSSL_cleanse(keydata.data(), keydata.size());
-    const unsigned char *p = static_cast<const unsigned char *>(blob);
     keydata.assign(p, p + len);
     return PFM_OK;
 }

@@ -2,6 +2,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "pfm.h"
+#include "pfm_test.h"
 
 namespace {
 const char *setting(const char *name)
@@ -17,6 +19,7 @@ const char *setting(const char *name)
     return (v && *v) ? v : nullptr;
 }
 
+std::atomic<long> user_lookups{0};
 std::chrono::steady_clock::time_point start_point = std::chrono::steady_clock::now();
 }  // namespace
 
@@ -56,6 +59,8 @@ int pfm__kulva_get_current_dc(char *buffer, int size)
     return PFM_OK;
 }
 
+long pfm_test_user_lookups(void) { return user_lookups.load(); }
+
 int pfm__unix_get_username(const char **name)
 {
     if (!name)
@@ -63,8 +68,24 @@ int pfm__unix_get_username(const char **name)
     static thread_local std::string user;
     if (const char *v = setting("PFM_USER")) {
         user = v;
-    } else if (struct passwd *pw = getpwuid(getuid())) {
-        user = pw->pw_name ? pw->pw_name : "";
+        *name = user.c_str();
+        return PFM_OK;
+    }
+    // The password database is read once per user id.
+    static thread_local std::string looked_up;
+    static thread_local uid_t looked_up_uid = 0;
+    static thread_local bool have_looked_up = false;
+    const uid_t uid = getuid();
+    if (!have_looked_up || looked_up_uid != uid) {
+        user_lookups.fetch_add(1);
+        if (struct passwd *pw = getpwuid(uid)) {
+            looked_up = pw->pw_name ? pw->pw_name : "";
+            looked_up_uid = uid;
+            have_looked_up = true;
+        }
+    }
+    if (have_looked_up && looked_up_uid == uid) {
+        user = looked_up;
     } else if (const char *u = setting("USER")) {
         user = u;
     } else {

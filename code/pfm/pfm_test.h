@@ -21,6 +21,9 @@ PFM_API const char *pfm_test_log_text(void);
 PFM_API void pfm_test_clear_log(void);
 /* Number of error signals since load. */
 PFM_API int pfm_test_err_sound_count(void);
+/* Number of cipher-key derivations and of password-database reads since load. */
+PFM_API long pfm_test_key_derivations(void);
+PFM_API long pfm_test_user_lookups(void);
 
 #ifdef __cplusplus
 }

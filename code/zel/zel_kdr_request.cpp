@@ -10,6 +10,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
 #include <QUrl>
 
 #include "zel_proc_parsers.h"
@@ -49,7 +51,31 @@ const char kAliasStorageError[] =
     "Storage Error";
 const char kNoExtendedText[] = ".no.text.no.text.123";
 
+// One manager for the process, so that kept-alive connections (and TLS
+// sessions) carry over from one request to the next. It is made on first use
+// in the application's thread, belongs to the application, and is deleted at
+// the start of the application's end, while its event dispatcher still runs:
+// Qt's network thread then closes its connections cleanly.
+QPointer<QNetworkAccessManager> shared_manager;
+
+void delete_shared_manager()
+{
+    delete shared_manager.data();
+}
+
 }  // namespace
+
+QNetworkAccessManager *zel_rest_manager()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread())
+        return nullptr;
+    if (!shared_manager) {
+        shared_manager = new QNetworkAccessManager(app);
+        qAddPostRoutine(delete_shared_manager);
+    }
+    return shared_manager.data();
+}
 
 KdrRequest::KdrRequest(KdrRequestRecord *record, ParserBase *parser) : mParser(parser)
 {
@@ -75,11 +101,25 @@ KdrRequest::KdrRequest(KdrRequestRecord *record, ParserBase *parser) : mParser(p
 KdrRequest::~KdrRequest()
 {
     mTimer.stop();
-    // The reply is a child of the manager: deleting the manager ends a
-    // request still under way and releases the reply.
-    delete mManager;
-    mManager = nullptr;
+    dropReply();
+    // Only a manager of this request's own (another thread) is deleted here.
+    delete mOwnManager;
+}
+
+void KdrRequest::dropReply()
+{
+    if (!mReply)
+        return;
+    // A request still under way (timed out) ends here and its connection
+    // with it; a finished one leaves its connection to the next request.
+    QNetworkReply *reply = mReply.data();
     mReply = nullptr;
+    reply->disconnect(this);
+    if (mLoop)
+        reply->disconnect(mLoop.get());
+    if (!reply->isFinished())
+        reply->abort();
+    delete reply;
 }
 
 bool KdrRequest::hasBody() const { return !mBody.isEmpty(); }
@@ -137,18 +177,31 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
     // Without an application object the local loop would never run.
     ZEL_CHECK(QCoreApplication::instance() != nullptr, KDR_BAD_ARG);
 
-    delete mManager;
-    mReply = nullptr;
-    mManager = new QNetworkAccessManager(this);
+    dropReply();
+    QNetworkAccessManager *manager = zel_rest_manager();
+    if (!manager) {
+        // Off the application's thread: a manager of this request's own.
+        if (!mOwnManager)
+            mOwnManager = new QNetworkAccessManager();
+        manager = mOwnManager;
+    }
     if (!mLoop)
         mLoop = std::make_unique<QEventLoop>();
-    const QMetaObject::Connection finished = connect(
-        mManager, &QNetworkAccessManager::finished, mLoop.get(), &QEventLoop::quit);
-    ZEL_CHECK(static_cast<bool>(finished), KDR_BAD_ARG);
+    // The shared manager keeps no cookies between requests.
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute,
+                         QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute,
+                         QNetworkRequest::Manual);
 
-    mReply = hasBody() ? mManager->post(request, mBody) : mManager->get(request);
-    if (!waitForReply(mTimeout))
+    mReply = hasBody() ? manager->post(request, mBody) : manager->get(request);
+    ZEL_CHECK(mReply != nullptr, KDR_NO_HTTP_STATUS);
+    const QMetaObject::Connection finished =
+        connect(mReply.data(), &QNetworkReply::finished, mLoop.get(), &QEventLoop::quit);
+    ZEL_CHECK(static_cast<bool>(finished), KDR_BAD_ARG);
+    if (!waitForReply(mTimeout)) {
+        dropReply();
         return KDR_TIMEOUT;
+    }
 
     const QVariant status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QEventLoop>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include "zel_kdr_record.h"
@@ -52,6 +53,9 @@ public:
 private slots:
     void timeoutElapsed();
 
+private:
+    void dropReply();
+
 protected:
     // Field writers: "," unless first, the key in quotes, ":", the value.
     void writeField(const std::string &value, bool first, const char *key);
@@ -73,8 +77,8 @@ protected:
     KdrRequestRecord *mRecord = nullptr;
 
 private:
-    QNetworkAccessManager *mManager = nullptr;
-    QNetworkReply *mReply = nullptr;
+    QNetworkAccessManager *mOwnManager = nullptr;  // only off the application's thread
+    QPointer<QNetworkReply> mReply;
     std::unique_ptr<QEventLoop> mLoop;  // made by the send, once an application exists
     QTimer mTimer;
     QByteArray mReplyData;
@@ -85,6 +89,10 @@ private:
         mTimeStamp, mUserName;
     ParserBase *mParser = nullptr;
 };
+
+// The process-wide manager (made on first use); null without an application
+// or off the application's thread.
+QNetworkAccessManager *zel_rest_manager();
 
 // rebuildBody and send; a failure is logged and reported.
 int zel_rest_execute(KdrRequest *request, char **reply, int *reply_length, char *received);

@@ -209,6 +209,11 @@ bool version_numbers(const char *text, std::vector<long> &out)
 }
 }  // namespace
 
+int zel_wsa_read_version_text(const char *text, char *compatible)
+{
+    return read_version_text(text, compatible);
+}
+
 int zel_wsa_keep_configured_host()
 {
     try {

@@ -212,6 +212,9 @@ bool zel_wsa_is_old_server();
 // Compares version texts by their leading dotted numbers (negative, 0,
 // positive); texts that do not start with a number compare byte-wise.
 int zel_wsa_compare_versions(const char *text, const char *reference);
+// Reads the server's version text "kdr-x-y-major.minor" into the server
+// descriptor and judges it (as the handshake does).
+int zel_wsa_read_version_text(const char *text, char *compatible);
 
 // ---- guid of a service document ----
 constexpr int ZEL_GUID_SIZE = 256;

@@ -712,7 +712,7 @@ class MainHandler(socketserver.BaseRequestHandler):
             "body_b64": base64.b64encode(body).decode("ascii"), "body": text,
             "soap_version": version, "op": op,
             "via_proxy": proxy_form or method == "CONNECT" or self.through_tunnel(),
-            "tls": self.tls, "_proxy_form": proxy_form or method == "CONNECT",
+            "tls": self.tls, "peer_port": self.client_address[1], "_proxy_form": proxy_form or method == "CONNECT",
             "_op_ns": op_ns,
         }
 

@@ -662,6 +662,7 @@ std::vector<FakeRequest> FakeKdr::requests() {
         r.op = json_text(item, "op");
         if (const JsonValue* v = item.get("via_proxy")) r.via_proxy = v->boolean;
         if (const JsonValue* v = item.get("tls")) r.tls = v->boolean;
+        if (const JsonValue* v = item.get("peer_port")) r.peer_port = static_cast<int>(v->number);
         out.push_back(std::move(r));
     }
     return out;

@@ -31,6 +31,7 @@ struct FakeRequest {
     std::string op;                // local name of the first Body child, or ""
     bool via_proxy = false;        // absolute URI, CONNECT, or through a tunnel
     bool tls = false;
+    int peer_port = 0;             // client's port: one value per TCP connection
 
     // Value of the first header of that name (case-insensitive), "" if none.
     std::string header(const std::string& name) const;

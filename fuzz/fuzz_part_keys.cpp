@@ -1,0 +1,47 @@
+// Part keys read from the part-status XML. First byte: the key capacity; the
+// rest: the document.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fuzz_common.h"
+#include "zel_kdr_entry.h"
+#include "zel_kdr_record.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::quiet_and_keyed();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    static int ids[] = {1, 2, 3};
+    static const char *names[] = {"Site", "Corporate", "Kulva"};
+    const int capacity = data[0] % 8;
+    const std::string xml = fuzz::text(data + 1, size - 1);
+    std::vector<PartKey> keys(static_cast<size_t>(capacity) + 1);
+    std::memset(keys.data(), 0, keys.size() * sizeof(PartKey));
+    KdrRequestRecord rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.type = KDR_PARTS_GEOMETRY;
+    rec.parts_keys = {keys.data(), capacity};
+    int count = -1;
+    if (zel_rest_part_keys_from_xml(xml.c_str(), ids, names, 3, &rec, &count) == 0) {
+        if (count < 0)
+            __builtin_trap();
+        const int stored = count < capacity ? count : capacity;
+        for (int i = 0; i < stored; ++i)
+            if (std::strlen(keys[static_cast<size_t>(i)].mpn) >= sizeof keys[0].mpn)
+                __builtin_trap();
+    }
+    // nothing is written past the capacity
+    const PartKey &guard = keys[static_cast<size_t>(capacity)];
+    for (size_t i = 0; i < sizeof guard; ++i)
+        if (reinterpret_cast<const unsigned char *>(&guard)[i] != 0)
+            __builtin_trap();
+    return 0;
+}
