@@ -13,34 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "fake_kdr.h"
+#include "handshake_helpers.h"
 #include "support.h"
 #include "zel_wsa_internal.h"
 
 using fake_kdr::FakeKdr;
 using fake_kdr::FakeRequest;
+using namespace handshake_helpers;
 
 namespace {
-bool port_free(int port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool ok = bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-    close(fd);
-    return ok;
-}
-
 const char kVersion[] = "5.2.0-a-b-2.0";
-
-std::string version_reply(const std::string &text)
-{
-    return "{\"match\": {\"op\": \"getVersion\"}, \"times\": -1, \"response\": {\"soap_return\": [" +
-           fake_kdr::json_quote(text) + "]}}";
-}
 
 const char kVersionFault[] =
     "{\"match\": {\"op\": \"getVersion\"}, \"times\": -1, \"response\": {\"soap_fault\": "
@@ -52,17 +34,6 @@ int version_requests(FakeKdr &fake)
     for (const FakeRequest &r : fake.requests())
         n += r.op == "getVersion";
     return n;
-}
-
-std::vector<int> probed_ports(const std::string &log)
-{
-    std::vector<int> ports;
-    const std::string mark = "CONNECTING TO KDR SERVICES (HOST: ";
-    for (size_t p = log.find(mark); p != std::string::npos; p = log.find(mark, p + 1)) {
-        size_t q = log.find("PORT: ", p);
-        ports.push_back(std::atoi(log.c_str() + q + 6));
-    }
-    return ports;
 }
 
 class Failover : public ::testing::Test {

@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "fake_kdr.h"
+#include "handshake_helpers.h"
 #include "support.h"
 #include "zel_wsa_internal.h"
 
 using fake_kdr::FakeKdr;
 using fake_kdr::FakeRequest;
+using namespace handshake_helpers;
 
 namespace {
 // A port on 127.0.0.1 that nothing listens on.
@@ -30,37 +32,6 @@ int closed_port()
     getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len);
     close(fd);
     return ntohs(a.sin_port);
-}
-
-bool port_free(int port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool ok = bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-    close(fd);
-    return ok;
-}
-
-std::string version_reply(const std::string &text)
-{
-    return "{\"match\": {\"op\": \"getVersion\"}, \"times\": -1, \"response\": {\"soap_return\": [" +
-           fake_kdr::json_quote(text) + "]}}";
-}
-
-std::vector<int> probed_ports(const std::string &log)
-{
-    std::vector<int> ports;
-    const std::string mark = "CONNECTING TO KDR SERVICES (HOST: ";
-    for (size_t p = log.find(mark); p != std::string::npos; p = log.find(mark, p + 1)) {
-        size_t q = log.find("PORT: ", p);
-        ports.push_back(std::atoi(log.c_str() + q + 6));
-    }
-    return ports;
 }
 
 class Handshake : public ::testing::Test {
