@@ -78,6 +78,9 @@ TEST_F(BomCpn, BomDirectModeSendsTheJsonBodyInsideSoap)
         EXPECT_EQ(json.front(), '[') << json;
         EXPECT_NE(json.find("\"74HC00\""), std::string::npos) << json;
         EXPECT_NE(json.find("\"ST Micro\""), std::string::npos) << json;
+        // the whole body, its last byte included
+        EXPECT_EQ(json, R"([{"mpn":"74HC00","manufacturer":"Texas","cpn":"C-1"},)"
+                        R"({"mpn":"LM358","manufacturer":"ST Micro"}])");
         EXPECT_TRUE(requests_to(kBomPath).empty());
         // the reply is kept as the last raw reply
         void *raw = nullptr;

@@ -274,6 +274,11 @@ TEST(HandleNonAscii, ConvertsLocalTextToEscapedUtf8)
     char buffer[32];
     ASSERT_EQ(zel__wsa_handleNonAscii("M\xFCller \"x\"", buffer, 31), 0);
     EXPECT_STREQ(buffer, "M\xC3\xBCller \\\"x\\\"");
+    ASSERT_EQ(zel__wsa_handleNonAscii("\x7F\x80\x9F\xA0\xFF", buffer, 31), 0);
+    EXPECT_STREQ(buffer, "\x7F\xC2\x80\xC2\x9F\xC2\xA0\xC3\xBF");
+    set_env("PFM_CODEPAGE", "CP1252");
+    ASSERT_EQ(zel__wsa_handleNonAscii("\x7F\x80\x81\x9F\xA0\xFF", buffer, 31), 0);
+    EXPECT_STREQ(buffer, "\x7F\xE2\x82\xAC\xC2\x81\xC5\xB8\xC2\xA0\xC3\xBF");
     set_env("PFM_CODEPAGE", nullptr);
     std::memset(buffer, '#', sizeof buffer);
     ASSERT_EQ(zel__wsa_handleNonAscii("abcdef", buffer, 3), 0);  // cut, logged

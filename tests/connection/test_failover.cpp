@@ -152,6 +152,31 @@ TEST_F(Failover, FaultingFirstHostOfAListGivesWayToTheNext)
         << cd.parts_bystatus_url;
 }
 
+TEST_F(Failover, AnsweringFirstHostOfAListIsTheOnlyOneAsked)
+{
+    use_direct_mode();
+    FakeKdr first, second, third;
+    for (FakeKdr *fake : {&first, &second, &third}) {
+        ASSERT_TRUE(fake->start(tls_options()));
+        ASSERT_TRUE(fake->script(version_reply(kVersion)));
+    }
+    init_with("localhost:" + std::to_string(first.port()) + ";127.0.0.1:" +
+              std::to_string(second.port()) + ";localhost:" + std::to_string(third.port()));
+
+    EXPECT_EQ(status_text(), "KDR direct connection");
+    EXPECT_EQ(zel_flags.connected, 1);
+    EXPECT_STREQ(server_descriptor.host_url, "localhost");
+    EXPECT_EQ(server_descriptor.port, first.port());
+    EXPECT_EQ(probed_ports(log_text()), (std::vector<int>{first.port()}));
+    char *text = nullptr;
+    ASSERT_EQ(zel__wsa_get_version(&text), 0);
+    EXPECT_STREQ(text, kVersion);
+    PFM_FREE(text);
+    EXPECT_EQ(version_requests(first), 2) << "the probe and the call";
+    EXPECT_TRUE(second.requests().empty()) << "no later host is contacted";
+    EXPECT_TRUE(third.requests().empty()) << "no later host is contacted";
+}
+
 TEST_F(Failover, LostConnectionAfterAGoodHandshakeStartsOver)
 {
     FakeKdr fake;

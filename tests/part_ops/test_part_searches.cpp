@@ -124,7 +124,15 @@ TEST_F(PartSearches, SearchOnEveryRoad)
         std::string mpn;
         std::string mpn_sent;
         bool cut_logged;
-    } cases[] = {{"plain", "SN74", "SN74", false}, {"70 characters", mpn70, mpn64, true}};
+    } cases[] = {{"plain", "SN74", "SN74", false},
+                 {"70 characters", mpn70, mpn64, true},
+                 // the cut keeps whole UTF-8 characters
+                 {"64th byte starts a character", std::string(63, 'M') + "\xC3\xA9M",
+                  std::string(63, 'M'), true},
+                 {"64th byte inside a character", std::string(62, 'M') + "\xE2\x82\xAC",
+                  std::string(62, 'M'), true},
+                 {"64 bytes ending on a character", std::string(62, 'M') + "\xC3\xA9",
+                  std::string(62, 'M') + "\xC3\xA9", false}};
     for (const Road &road : search_roads()) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(road.name) + " " + c.name);

@@ -227,6 +227,52 @@ TEST_F(TempParts, ExtendedAddOnTheLegacyService)
     }
 }
 
+TEST_F(TempParts, ExtendedAddCutsOnWholeCharacters)
+{
+    if (!legacy_built(14))
+        GTEST_SKIP() << "the legacy extended-parts client is not built";
+    const std::string e_acute = "\xC3\xA9", euro = "\xE2\x82\xAC", clef = "\xF0\x9D\x84\x9E";
+    struct Case {
+        const char *name;
+        std::string value;
+        std::string sent;
+        bool cut;
+    } cases[] = {
+        {"64th byte starts a character", std::string(63, 'a') + e_acute, std::string(63, 'a'), true},
+        {"64th byte inside a character", std::string(62, 'b') + euro + "b", std::string(62, 'b'),
+         true},
+        {"64th byte inside a four-byte character", std::string(61, 'c') + clef,
+         std::string(61, 'c'), true},
+        {"64 bytes ending on a character", std::string(62, 'd') + e_acute,
+         std::string(62, 'd') + e_acute, false},
+    };
+    for (const Case &c : cases) {
+        for (int field = 0; field < 4; ++field) {
+            SCOPED_TRACE(std::string(c.name) + " param" + std::to_string(field + 1));
+            start(Mode::Normal, kCurrentServer);
+            on_op("addTemporaryParts", gzip_reply("<ok/>"));
+            // param1 mpn_local, param2 mcode_local, param3 mpn_remote, param4 mcode_remote
+            std::vector<std::string> values = {"PL", "ML", "PR", "MR"};
+            std::vector<std::string> expected = values;
+            values[field] = c.value;
+            expected[field] = c.sent;
+            EXPECT_EQ(zel__wsa_extend_add_temp_part(values[1].c_str(), values[0].c_str(),
+                                                    values[3].c_str(), values[2].c_str()),
+                      0);
+            std::vector<FakeRequest> s = sent();
+            ASSERT_EQ(s.size(), 1u);
+            std::vector<std::string> p;
+            for (int i = 1; i <= 4; ++i) {
+                std::vector<std::string> e = elements(s[0].body, "param" + std::to_string(i));
+                p.push_back(e.size() == 1 ? e[0] : "(not once)");
+            }
+            EXPECT_EQ(p, expected);
+            EXPECT_EQ(log_text().find("INTERNAL") != std::string::npos, c.cut);
+            zel__wsa_close();
+        }
+    }
+}
+
 TEST_F(TempParts, EachAllocationFailingInTurn)
 {
     for (Mode mode : modes(7)) {

@@ -310,6 +310,11 @@ TEST(RestBodies, StringEscaping)
         {"ISO-8859-1", "\x80", "\xC2\x80"},
         {"CP1252", "\x80 \xE9", "\xE2\x82\xAC \xC3\xA9"},
         {"windows-1252", "\x9F", "\xC5\xB8"},
+        // the edges of each table
+        {"LATIN1", "\x7F\x80\x9F\xA0\xFF", "\x7F\xC2\x80\xC2\x9F\xC2\xA0\xC3\xBF"},
+        {"CP1252", "\x7F\x81\x8C\x8D\x8E\x8F\x90\x91\x9C\x9D\x9E\xA0\xFF",
+         "\x7F\xC2\x81\xC5\x92\xC2\x8D\xC5\xBD\xC2\x8F\xC2\x90\xE2\x80\x98\xC5\x93\xC2\x9D"
+         "\xC5\xBE\xC2\xA0\xC3\xBF"},
     };
     for (const auto &c : cases) {
         CodePage page(c.page);
@@ -417,6 +422,10 @@ TEST(RestText, NamesArray)
         // In a single-byte code page the array comes back in that code page.
         {"LATIN1", "M\xFCller,x", "[\"M\xFCller\",\"x\"]"},
         {"CP1252", "\x80", "[\"\x80\"]"},
+        // each byte at the edges of the tables comes back as it was
+        {"LATIN1", "\x7F\x80\x9F\xA0\xFF", "[\"\x7F\x80\x9F\xA0\xFF\"]"},
+        {"CP1252", "\x7F\x80\x81\x8C\x8D\x9E\x9F\xA0\xFF",
+         "[\"\x7F\x80\x81\x8C\x8D\x9E\x9F\xA0\xFF\"]"},
     };
     for (const auto &c : cases) {
         CodePage page(c.page);
@@ -424,6 +433,29 @@ TEST(RestText, NamesArray)
         EXPECT_EQ(std::string(json, static_cast<size_t>(size)), c.json) << c.names;
         EXPECT_EQ(json[size], '\0');
         PFM_FREE(json);
+    }
+}
+
+TEST(RestText, Utf8BackToTheLocalCodePage)
+{
+    // code points at the edges of each table; what the page cannot hold is '?'
+    struct Case {
+        const char *page;
+        std::string utf8;
+        std::string local;
+    } cases[] = {
+        {nullptr, "\x7F\xC2\xA0\xE2\x82\xAC", "\x7F\xC2\xA0\xE2\x82\xAC"},
+        {"LATIN1", "\x7F\xC2\x80\xC2\x9F\xC2\xA0\xC3\xBF\xC4\x80\xE2\x82\xAC",
+         "\x7F\x80\x9F\xA0\xFF??"},
+        {"CP1252",
+         "\x7F\xE2\x82\xAC\xC2\x81\xC5\x92\xC2\x8D\xC5\xBD\xC5\x93\xC2\x9D\xC5\xBE\xC5\xB8"
+         "\xC2\xA0\xC3\xBF",
+         "\x7F\x80\x81\x8C\x8D\x8E\x9C\x9D\x9E\x9F\xA0\xFF"},
+        {"CP1252", "\xC2\x80\xC2\x9F\xC4\x80\xE2\x82\xAD", "????"},
+    };
+    for (const auto &c : cases) {
+        CodePage page(c.page);
+        EXPECT_EQ(zel_rest_utf8_to_local(c.utf8), c.local) << (c.page ? c.page : "UTF-8");
     }
 }
 

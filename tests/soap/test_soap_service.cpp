@@ -262,8 +262,10 @@ TEST_F(SoapKeptAlive, ReplyOfAOneWaySendIsNotReadByTheNextCall)
     using namespace ConfigurationManager;
     int descriptors = -1;
     // the server answers the one-way message with a reply of its own
+    // (the last one late, when the next call may already be on its way)
     for (const char *reply : {"{\"status\": 202}", "{\"soap_return\": [\"stale-0-0-0.0\"]}",
-                              "{\"status\": 200}"}) {
+                              "{\"status\": 200}",
+                              "{\"delay_ms\": 400, \"soap_return\": [\"stale-0-0-0.0\"]}"}) {
         SCOPED_TRACE(reply);
         http_->reset();
         ASSERT_TRUE(http_->script(script("removeUser", reply)));
