@@ -42,9 +42,13 @@ bool read_int(const char *p, int &value, const char **end)
 // Set while the namespace settings that the version call needs are missing.
 bool settings_missing = false;
 
-// No init has set the library up (none yet, or the last one failed); a
-// "NO_HOST" init is set up, offline.
-bool not_initialised() { return !zel_wsa_soap_ready() && !zel_flags.offline; }
+// No init has set the library up (none yet, or the last one failed, also
+// when it had put the library offline on its way); a "NO_HOST" init is set
+// up, offline.
+bool not_initialised()
+{
+    return !zel_wsa_soap_ready() && (!zel_flags.offline || zel_wsa_init_failure()[0] != '\0');
+}
 
 // The host and port to name in messages: in the direct mode a host text that
 // still holds a port (or a list) shows its first host and that port.
@@ -67,16 +71,23 @@ std::string shown_host(int *port)
     return host;
 }
 
-// The namespace settings of the version call in the current mode.
-int version_call_settings()
+// The service of the version call in the current mode, or -1.
+int version_call_service()
 {
     for (const ZelCallRow &row : soap_call_table) {
         if (row.call_id != 0)
             continue;
         const ZelCallSide &side = zel_flags.direct_connection ? row.gateway2 : row.legacy;
-        return side.service >= 0 ? zel_wsa_namespaces_check(side.service) : ZEL_OK;
+        return side.service;
     }
-    return ZEL_OK;
+    return -1;
+}
+
+// The namespace settings of the version call in the current mode.
+int version_call_settings()
+{
+    const int service = version_call_service();
+    return service >= 0 ? zel_wsa_namespaces_check(service) : ZEL_OK;
 }
 
 // Replaces field by a copy of text; on a failed allocation field keeps its value.
@@ -429,6 +440,21 @@ int zel_wsa_get_version_call(char **resp, char mapped)
     return ZEL_OK;
 }
 
+int zel_wsa_old_server_road(bool *old)
+{
+    ZEL_CHECK(zel_valid(old), ZEL_BAD_ARG);
+    *old = false;
+    if (zel_flags.offline)
+        return ZEL_OK;
+    int status = zel_wsa_connection_precondition();
+    if (status != ZEL_OK) {
+        pfm__log_status_check(__FILE__, __LINE__);
+        return status;
+    }
+    *old = zel_wsa_is_old_server();
+    return ZEL_OK;
+}
+
 bool zel_wsa_is_old_server()
 {
     char *text = nullptr;
@@ -491,14 +517,19 @@ int zel__wsa_connection_status(int *connected, char *status_string, int string_l
 {
     ZEL_CHECK(zel_valid(connected) && zel_valid(status_string) && string_len >= 1, ZEL_BAD_ARG);
     int handshake = zel_wsa_ensure_connected();
-    *connected = zel_flags.offline || not_initialised() ? 0 : 1;
+    // without the namespace settings no handshake can run
+    const bool unset = not_initialised() || settings_missing;
+    *connected = zel_flags.offline || unset ? 0 : 1;
     std::strcpy(status_string, "?");
     if (handshake == ZEL_NO_MEMORY)
         return ZEL_NO_MEMORY;
-    if (not_initialised()) {
+    if (unset) {
         std::string text = "KDR services are not set up";
-        if (zel_wsa_init_failure()[0])
+        if (not_initialised() && zel_wsa_init_failure()[0])
             text = text + ": " + zel_wsa_init_failure();
+        else if (!not_initialised())
+            text = text + ": set " + zel_wsa_namespaces_missing(version_call_service()) +
+                   " in the environment";
         ZEL_CHECK(text.size() <= static_cast<size_t>(string_len), ZEL_BAD_ARG);
         std::memcpy(status_string, text.c_str(), text.size() + 1);
         return ZEL_OK;

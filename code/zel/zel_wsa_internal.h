@@ -173,6 +173,9 @@ int zel_wsa_map_server_exception(const char *fault_string);
 // before every call.
 int zel_wsa_namespaces_init();
 int zel_wsa_namespaces_check(int service_id);
+// The settings that the service's namespaces miss ("KDR_SCHEMA_NS_ROOT and
+// KDR_LEGACY_NS_HOST"), or "the namespace settings" when none is known.
+std::string zel_wsa_namespaces_missing(int service_id);
 
 // One SOAP operation from lookup to soap_end. run() resolves the call id,
 // calls the stub and maps its status; the destructor releases the endpoint
@@ -209,6 +212,11 @@ void zel_wsa_report_no_connection();
 int zel_wsa_connection_precondition();
 // True when the server's version text is below "5.1.0" (a service call).
 bool zel_wsa_is_old_server();
+// The old-server test of an export that picks its road by it: while offline
+// 0 and not old (the road answers offline itself); a failed connection
+// precondition (a handshake run by this call, or the state an earlier one
+// left) is returned; otherwise 0 with the answer of zel_wsa_is_old_server.
+int zel_wsa_old_server_road(bool *old);
 // Compares version texts by their leading dotted numbers (negative, 0,
 // positive); texts that do not start with a number compare byte-wise.
 int zel_wsa_compare_versions(const char *text, const char *reference);

@@ -227,8 +227,14 @@ int zel__wsa_upload_local_aliases(PartList *list, char *reply_ok)
     *reply_ok = 0;
     if (zel_flags.offline)
         return ZEL_OK;
-    char supported = 0;
-    ZEL_PASS(zel__wsa_single_step_validation_supported(&supported));
+    // a server below 5.2.0 takes no upload; a failed version call is no
+    // answer to that and is returned
+    char *version = nullptr;
+    const int status = zel__wsa_get_version(&version);
+    const bool supported =
+        status == ZEL_OK && zel_wsa_compare_versions(version ? version : "", "5.2.0") >= 0;
+    PFM_FREE(version);
+    ZEL_PASS(status);
     if (!supported)
         return ZEL_OK;
     KdrRequestRecord rec;

@@ -473,19 +473,32 @@ int zel_wsa_namespaces_check(int service_id)
     ZEL_CHECK(s != nullptr && s->table == web_service_table[service_id].namespaces, ZEL_BAD_ARG);
     const std::size_t index = static_cast<std::size_t>(s - services);
     if (!built[index]) {
-        const Missing missing = missing_settings(*s);
-        const char *names[3] = {};
-        std::size_t n = 0;
-        for (const char *name : {missing.root, missing.host, missing.beans})
-            if (name != nullptr)
-                names[n++] = name;
         pfm__log_write("ERROR",
-                       "SOAP namespaces of the KDR service %s are not set up: set %s%s%s%s%s in "
-                       "the environment and restart the application\n",
-                       s->name, n > 0 ? names[0] : "the namespace settings",
-                       n > 1 ? (n > 2 ? ", " : " and ") : "", n > 1 ? names[1] : "",
-                       n > 2 ? " and " : "", n > 2 ? names[2] : "");
+                       "SOAP namespaces of the KDR service %s are not set up: set %s in the "
+                       "environment and restart the application\n",
+                       s->name, zel_wsa_namespaces_missing(service_id).c_str());
         return ZEL_BAD_ARG;
     }
     return ZEL_OK;
+}
+
+std::string zel_wsa_namespaces_missing(int service_id)
+{
+    const Service *s = service_id >= 0 && service_id < ZEL_SERVICE_COUNT
+                           ? find_service(service_id)
+                           : nullptr;
+    const Missing missing = s ? missing_settings(*s) : Missing();
+    const char *names[3] = {};
+    std::size_t n = 0;
+    for (const char *name : {missing.root, missing.host, missing.beans})
+        if (name != nullptr)
+            names[n++] = name;
+    if (n == 0)
+        return "the namespace settings";
+    std::string text = names[0];
+    if (n > 1)
+        text += std::string(n > 2 ? ", " : " and ") + names[1];
+    if (n > 2)
+        text += std::string(" and ") + names[2];
+    return text;
 }

@@ -86,7 +86,14 @@ extern "C" {
 
 int zel__wsa_get_package_by_name(const char *names, char **resp)
 {
-    if (zel_wsa_is_old_server())
+    bool old = false;
+    int status = zel_wsa_old_server_road(&old);
+    if (status != ZEL_OK) {
+        if (zel_valid(resp))
+            zel_wsa_reset_output(resp);
+        return status;
+    }
+    if (old)
         return packages_by_name_soap(names, resp);
     if (zel_flags.direct_connection)
         return packages_as_xml(names, resp);
@@ -98,10 +105,13 @@ int zel__wsa_get_pkg_geometry(char **names, int n, char **resp)
     ZEL_CHECK(zel_valid(names) && zel_valid(resp), ZEL_BAD_ARG);
     for (int i = 0; i < n; ++i)
         ZEL_CHECK(zel_valid(names[i]), ZEL_BAD_ARG);
-    if (!zel_wsa_is_old_server())
+    bool old = false;
+    int status = zel_wsa_old_server_road(&old);
+    zel_wsa_reset_output(resp);
+    ZEL_PASS(status);
+    if (!old)
         return join_package_names(names, n, resp);
 
-    zel_wsa_reset_output(resp);
     if (zel_flags.offline)
         return ZEL_OK;
     return zel_wsa_strings_call(kPackagesByName,

@@ -324,7 +324,12 @@ int zel_wsa_parts_geometry(PartStatusRequest *rqst, bool report, char **resp)
     if (zel_flags.direct_connection)
         return geometry_direct(*rqst, content_type, resp);
     // the version is asked in both cases
-    const bool old_server = zel_wsa_is_old_server();
+    bool old_server = false;
+    const int gate = zel_wsa_old_server_road(&old_server);
+    if (gate != ZEL_OK) {
+        *resp = nullptr;  // as the roads leave it
+        return gate;
+    }
     if (old_server || report)
         return geometry_two_step(*rqst, resp);
     return geometry_rest(*rqst, resp);
