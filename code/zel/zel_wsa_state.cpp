@@ -427,6 +427,8 @@ int zel__wsa_init(const char *report_path, char quintar_client)
         zel__wsa_close();
         zel_flags.connected = 0;
         zel_flags.client_details_encrypted = 0;
+        // not set up, which is not offline: the data calls report it
+        zel_flags.offline = 0;
     }
     return status;
 }

@@ -345,6 +345,14 @@ TEST_F(FailedHandshake, FailedDirectInitNamesItsReason)
     EXPECT_EQ(version, nullptr);
     EXPECT_EQ(log_text().find("NO_HOST"), std::string::npos) << log_text();
     EXPECT_NE(log_text().find("KDR_SERVICE_KEY_NAME"), std::string::npos) << log_text();
+    // not set up is not offline: no export answers 0
+    EXPECT_EQ(zel__wsa_kdr_offline(), 0);
+    for (const Export &e : exports) {
+        SCOPED_TRACE(e.name);
+        const Outcome got = e.call();
+        EXPECT_EQ(got.status, 296008);
+        EXPECT_TRUE(got.empty);
+    }
 
     // a "NO_HOST" init afterwards is offline on purpose again
     set_env("KDR_SERVICE_HOST", "NO_HOST");
