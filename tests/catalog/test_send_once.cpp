@@ -1,9 +1,11 @@
 // Requests that change the server's state reach it at most once: when the
 // connection drops before the reply, no second copy of the request follows.
 // Reading requests keep Qt's own retry.
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "catalog_fixture.h"
 
@@ -126,4 +128,52 @@ TEST_F(SendOnce, ReadingRequestsAreStillRetried)
     const auto sent = requests_to(kBomPath);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].body, sent[1].body);
+}
+
+TEST_F(SendOnce, ALargeBodyGoesOutWhole)
+{
+    // read from the device piece by piece: nothing lost or stalled
+    init_normal();
+    handshake();
+    std::vector<PartRecord> many(4000);
+    std::memset(many.data(), 0, many.size() * sizeof many[0]);
+    for (size_t i = 0; i < many.size(); ++i) {
+        std::snprintf(many[i].mpn, sizeof many[i].mpn, "MPN-%05zu", i);
+        std::strcpy(many[i].manufacturer, "Local Maker");
+    }
+    PartList big{many.data(), static_cast<int>(many.size()), nullptr, nullptr, nullptr};
+    rest_reply(kInitPath, 200, "accepted");
+    char *reply = nullptr;
+    ASSERT_EQ(zel__wsa_content_creation(&big, &reply), 0);
+    EXPECT_STREQ(reply, "accepted");
+    PFM_FREE(reply);
+    const auto sent = requests_to(kInitPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_GT(sent[0].body.size(), 400000u);
+    EXPECT_EQ(std::to_string(sent[0].body.size()), sent[0].header("Content-Length"));
+    EXPECT_NE(sent[0].body.find("\"MPN-00000\""), std::string::npos);
+    size_t keys = 0;
+    for (size_t at = sent[0].body.find("\"mpn\":"); at != std::string::npos;
+         at = sent[0].body.find("\"mpn\":", at + 1))
+        ++keys;
+    EXPECT_EQ(keys, many.size());
+    EXPECT_NE(sent[0].body.find("\"MPN-03999\""), std::string::npos);
+    EXPECT_EQ(sent[0].body.substr(sent[0].body.size() - 2), "]}");
+}
+
+TEST_F(SendOnce, ATimedOutRequestEndsAndTheNextOneIsAnswered)
+{
+    // the abandoned request's body is released with it
+    set_env("KDR_SERVICE_TIMEOUT", "1");
+    init_normal();
+    handshake();
+    script(std::string(R"({"match": {"path": ")") + kByPartPath +
+           R"("}, "response": {"delay_ms": 2000, "status": 200, "body": "true"}})");
+    char ok = 7;
+    EXPECT_EQ(zel__wsa_get_temporary_by_part("TI", "74HC00X", "ST", "LM358", &ok), 293049);
+    EXPECT_NE(ok, 1);
+    rest_reply(kByPartPath, 200, "true");
+    EXPECT_EQ(zel__wsa_get_temporary_by_part("TI", "74HC00X", "ST", "LM358", &ok), 0);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(requests_to(kByPartPath).size(), 2u);
 }
