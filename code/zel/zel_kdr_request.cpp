@@ -1,12 +1,14 @@
 // KdrRequest: headers, send, wait, status mapping, reply copy.
 #include "zel_kdr_request.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -44,6 +46,43 @@ bool sends_format(int type)
     return type == KDR_PARTS_GEOMETRY || type == KDR_PACKAGES_BY_NAME ||
            type == KDR_REMOTE_PART_SEARCH || type == KDR_REMOTE_PART_SEARCH_FILTERS;
 }
+
+// Types whose request changes the server's state: sent at most once.
+bool sends_once(int type)
+{
+    return type == KDR_CONTENT_CREATION || type == KDR_UPLOAD_ALIASES ||
+           type == KDR_TEMPORARY_BY_PART || type == KDR_TEMPORARY_BY_PACKAGE;
+}
+
+// A body that can be read once. Qt sends a request again when its connection
+// closes before the reply begins; with this body it cannot rewind and ends
+// the reply with ContentReSendError instead.
+class OnceBody : public QIODevice {
+public:
+    explicit OnceBody(const QByteArray &data) : mData(data) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override
+    {
+        return mData.size() - mPos + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = std::min(max, static_cast<qint64>(mData.size()) - mPos);
+        if (n <= 0)
+            return mPos < mData.size() ? 0 : -1;
+        std::memcpy(data, mData.constData() + mPos, static_cast<size_t>(n));
+        mPos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray mData;
+    qint64 mPos = 0;
+};
 
 const char kUserNotAuthenticated[] = "User not authenticated";
 const char kAliasStorageError[] =
@@ -193,7 +232,14 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute,
                          QNetworkRequest::Manual);
 
-    mReply = hasBody() ? manager->post(request, mBody) : manager->get(request);
+    if (hasBody() && sends_once(mType)) {
+        // Unbuffered, so that Qt reads the body from the device as it sends.
+        mOnceBody = std::make_unique<OnceBody>(mBody);
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        mReply = manager->post(request, mOnceBody.get());
+    } else {
+        mReply = hasBody() ? manager->post(request, mBody) : manager->get(request);
+    }
     ZEL_CHECK(mReply != nullptr, KDR_NO_HTTP_STATUS);
     const QMetaObject::Connection finished =
         connect(mReply.data(), &QNetworkReply::finished, mLoop.get(), &QEventLoop::quit);
@@ -203,6 +249,12 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
         return KDR_TIMEOUT;
     }
 
+    if (mReply->error() == QNetworkReply::ContentReSendError) {
+        pfm__log_write("ERROR",
+                       "REST request to %s not sent again after its connection closed: %s",
+                       mUrl->c_str(), mReply->errorString().toUtf8().constData());
+        return KDR_NO_HTTP_STATUS;
+    }
     const QVariant status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         return KDR_NO_HTTP_STATUS;

@@ -17,6 +17,7 @@
 #include "zel_kdr_record.h"
 #include "zel_kdr_status.h"
 
+class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
@@ -79,6 +80,7 @@ protected:
 private:
     QNetworkAccessManager *mOwnManager = nullptr;  // only off the application's thread
     QPointer<QNetworkReply> mReply;
+    std::unique_ptr<QIODevice> mOnceBody;  // read by mReply: outlives it
     std::unique_ptr<QEventLoop> mLoop;  // made by the send, once an application exists
     QTimer mTimer;
     QByteArray mReplyData;

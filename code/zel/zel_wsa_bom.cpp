@@ -128,18 +128,19 @@ int zel__wsa_get_parts_by_cpn_inuse(int *parts_by_cpn_inuse)
     PFM_FREE(version);
     if (version_status != ZEL_OK)
         return ZEL_OK;
-    *parts_by_cpn_inuse = 0;
-    if (zel_flags.direct_connection)
+    if (zel_flags.direct_connection) {
+        *parts_by_cpn_inuse = 0;
         return ZEL_OK;
+    }
+    // Until the server answers, the output stays 2 (not determined).
     KdrRequestRecord rec = zero_record(KDR_CPN_IN_USE);
     KdrRecordRelease release(&rec);
     ZEL_PASS(zel_wsa_fill_rest_request(&rec));
     ZEL_PASS(replace_text(rec.version, "5.2.0"));
     ZEL_PASS(replace_text(rec.name, "KDR"));
     char in_use = 0;
-    // a failed request means "not in use"; it is not passed up
-    if (zel_rest_get_parts_by_cpn_inuse(&rec, &in_use) == 0)
-        *parts_by_cpn_inuse = in_use ? 1 : 0;
+    ZEL_PASS(zel_rest_get_parts_by_cpn_inuse(&rec, &in_use));
+    *parts_by_cpn_inuse = in_use ? 1 : 0;
     return ZEL_OK;
 }
 

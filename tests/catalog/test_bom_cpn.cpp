@@ -232,31 +232,45 @@ TEST_F(BomCpn, CpnInUseInEveryState)
     EXPECT_EQ(zel__wsa_get_parts_by_cpn_inuse(nullptr), 296001);
     zel__wsa_close();
 
+    // a failed request leaves the answer not determined and is passed up
     struct Case {
         const char *name;
         int status;
         const char *body;
         int in_use;
+        int result;
     } cases[] = {
-        {"True", 200, "True", 1},
-        {"true in any case", 200, "tRUE", 1},
-        {"false", 200, "false", 0},
-        {"empty", 200, "", 0},
-        {"REST failure", 500, "", 0},
-        {"not found", 404, "", 0},
+        {"True", 200, "True", 1, 0},
+        {"true in any case", 200, "tRUE", 1, 0},
+        {"false", 200, "false", 0, 0},
+        {"empty", 200, "", 0, 0},
+        {"REST failure", 500, "", 2, 293051},
+        {"server failure with a text", 500, "boom", 2, 293054},
+        {"not found", 404, "", 2, 293047},
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(fake().reset());
         init_normal();
         rest_reply(kInUsePath, c.status, c.body);
         in_use = 9;
-        EXPECT_EQ(zel__wsa_get_parts_by_cpn_inuse(&in_use), 0) << c.name;
+        EXPECT_EQ(zel__wsa_get_parts_by_cpn_inuse(&in_use), c.result) << c.name;
         EXPECT_EQ(in_use, c.in_use) << c.name;
         const auto sent = requests_to(kInUsePath);
         ASSERT_EQ(sent.size(), 1u) << c.name;
         EXPECT_EQ(sent[0].method, "GET") << c.name;
         zel__wsa_close();
     }
+
+    // every attempt dropped (Qt retries a GET): not determined, 293046
+    ASSERT_TRUE(fake().reset());
+    init_normal();
+    script(std::string(R"({"match": {"path": ")") + kInUsePath +
+           R"("}, "times": -1, "response": {"drop": true}})");
+    in_use = 9;
+    EXPECT_EQ(zel__wsa_get_parts_by_cpn_inuse(&in_use), 293046);
+    EXPECT_EQ(in_use, 2);
+    EXPECT_FALSE(requests_to(kInUsePath).empty());
+    zel__wsa_close();
 
     // the version call fails: not determined, no report
     ASSERT_TRUE(fake().reset());
