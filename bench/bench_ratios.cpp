@@ -2,10 +2,11 @@
 // library's per-call cost next to a libcurl keep-alive POST of the same
 // bytes, the TCP connections it opens, payload decoding next to zlib's own
 // inflate, large SOAP and REST round trips next to libcurl plus base64 plus
-// inflate, and the BOM validation reply parse. Each time is the median of
+// inflate, the part keys read out of a large part-status document, and the
+// BOM validation reply parse. Each time is the median of
 // the rounds; peak memory is measured in a fresh process per case.
 //
-//   bench_ratios [--rounds N] [--quick]
+//   bench_ratios [--rounds N] [--quick] [--status-keys-only]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,18 @@ std::string make_document(size_t size)
              "\" location=\"Site\"><package name=\"SO" + std::to_string(i % 64) +
              "\" pinCount=\"" + std::to_string(i % 200) + "\"/></part>";
     return s + "</parts></partsGeometry>";
+}
+
+// A part-status document of about size bytes: the one entry asked for, then
+// blank space (it compresses about 1000:1, as a padded reply does).
+std::string make_status_document(size_t size)
+{
+    std::string s = "<?xml version=\"1.0\"?><partsStatus><parts><part mcode=\"M1\" mpn=\"P1\" "
+                    "location=\"Site\" locationId=\"1\" status=\"EXISTS\"/>";
+    const std::string tail = "</parts></partsStatus>";
+    if (s.size() + tail.size() < size)
+        s.append(size - s.size() - tail.size(), ' ');
+    return s + tail;
 }
 
 std::string gzip_of(const std::string &plain)
@@ -99,6 +112,7 @@ size_t zlib_inflate(const std::string &gz)
 
 struct Payloads {
     std::string status_b64;  // checkStatus: the status document, gzip, base64
+    size_t status_plain = 0;
     std::string geometry_gz, geometry_b64;
     size_t geometry_plain = 0;
     std::string ok = "ok";
@@ -423,6 +437,16 @@ int rss_child(const std::string &which, size_t size)
                     status_kb("VmHWM:") - before, json.size(), secs, result.count);
         return 0;
     }
+    if (which == "status") {
+        // the REST geometry road with a large status document and a small
+        // geometry reply
+        const std::string doc = make_status_document(size);
+        g_payloads.status_plain = doc.size();
+        const std::string gz = gzip_of(doc);
+        g_payloads.status_b64 = base64_of(gz);
+        std::printf("gzip_bytes %zu\n", gz.size());
+        size = 1000;
+    }
     // round trips: set the server up, then one call
     set_geometry(size);
     int argc = 1;
@@ -436,10 +460,16 @@ int rss_child(const std::string &which, size_t size)
     reset_peak();
     const long before = status_kb("VmRSS:");
     size_t plain = 0;
+    const auto start = Clock::now();
     const int status = geometry_call(which == "soap", &plain);
+    const double secs = std::chrono::duration<double>(Clock::now() - start).count();
     if (status != 0 || plain != g_payloads.geometry_plain)
         fail(which.c_str(), status);
-    std::printf("peak_kb %ld payload %zu\n", status_kb("VmHWM:") - before, plain);
+    if (which == "status")
+        std::printf("peak_kb %ld payload %zu\nseconds %f\n", status_kb("VmHWM:") - before,
+                    g_payloads.status_plain, secs);
+    else
+        std::printf("peak_kb %ld payload %zu\n", status_kb("VmHWM:") - before, plain);
     zel__wsa_close();
     return 0;
 }
@@ -583,6 +613,34 @@ void round_trip_figures(bench::Server &server, size_t size)
     }
 }
 
+// zel__wsa_get_parts_geometry on a current server with a status document of
+// size bytes (gzip about size / 1000): peak RSS growth against the inflated
+// document, and the time of the call, in a fresh process.
+void status_key_figures(size_t size)
+{
+    const std::string cmd = g_self + " --rss status " + std::to_string(size) + " --rounds 1";
+    FILE *p = popen(cmd.c_str(), "r");
+    char line[256];
+    double peak = -1, payload = 1, secs = -1, gz = 0;
+    while (p && std::fgets(line, sizeof line, p)) {
+        std::sscanf(line, "peak_kb %lf payload %lf", &peak, &payload);
+        std::sscanf(line, "seconds %lf", &secs);
+        std::sscanf(line, "gzip_bytes %lf", &gz);
+    }
+    if (p)
+        pclose(p);
+    if (peak < 0 || secs < 0)
+        fail("status keys", -1);
+    const double gz_mb = gz / 1e6;
+    g_rows.push_back({fmt("Part geometry by REST, %.0f MiB part-status document (", payload / 1048576.0) +
+                          fmt("%.1f MB gzip), key read", gz_mb),
+                      fmt("%.2f s", secs), "-", "-", "-"});
+    g_rows.push_back({"  its peak RSS growth against the inflated document",
+                      fmt("%.2fx document", peak * 1024.0 / payload) +
+                          fmt(" (%.2f GB)", peak * 1024.0 / 1e9),
+                      "-", "-", "< 1.6x"});
+}
+
 void bom_figures()
 {
     const int lines = g_quick ? 1000 : 10000;
@@ -639,12 +697,15 @@ int main(int argc, char **argv)
         command += std::string(" ") + argv[i];
     std::string rss_case;
     size_t rss_size = 0;
+    bool status_keys_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc) {
             g_rounds = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--quick") {
             g_quick = true;
+        } else if (a == "--status-keys-only") {
+            status_keys_only = true;
         } else if (a == "--rss" && i + 2 < argc) {
             rss_case = argv[++i];
             rss_size = std::strtoull(argv[++i], nullptr, 10);
@@ -661,6 +722,13 @@ int main(int argc, char **argv)
         "location=\"Site\" locationId=\"1\" status=\"EXISTS\"/></parts></partsStatus>"));
     if (!rss_case.empty())
         return rss_child(rss_case, rss_size);
+    const size_t status_size = g_quick ? size_t(100) << 20 : size_t(1) << 30;
+    if (status_keys_only) {
+        std::fprintf(stderr, "status keys %zu...\n", status_size);
+        status_key_figures(status_size);
+        print_table(command);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     bench::Server server(handle);
     library_settings(server.port());
@@ -677,6 +745,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "round trips %zu...\n", size);
         round_trip_figures(server, size);
     }
+    std::fprintf(stderr, "status keys %zu...\n", status_size);
+    status_key_figures(status_size);
     std::fprintf(stderr, "BOM...\n");
     bom_figures();
     zel__wsa_close();

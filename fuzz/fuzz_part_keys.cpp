@@ -29,13 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::memset(&rec, 0, sizeof rec);
     rec.type = KDR_PARTS_GEOMETRY;
     rec.parts_keys = {keys.data(), capacity};
-    int count = -1;
-    if (zel_rest_part_keys_from_xml(xml.c_str(), ids, names, 3, &rec, &count) == 0) {
-        if (count < 0)
+    PartKeyScan scan{-1, -1, -1};
+    if (zel_rest_scan_part_keys(xml.data(), xml.size(), ids, names, 3, &rec, &scan) == 0) {
+        if (scan.count < 0 || scan.cut < 0 || (!scan.well_formed && scan.count != 0))
             __builtin_trap();
-        const int stored = count < capacity ? count : capacity;
+        const int stored = scan.count < capacity ? scan.count : capacity;
+        if (scan.cut > stored)
+            __builtin_trap();
         for (int i = 0; i < stored; ++i)
-            if (std::strlen(keys[static_cast<size_t>(i)].mpn) >= sizeof keys[0].mpn)
+            if (std::strlen(keys[static_cast<size_t>(i)].mpn) >= sizeof keys[0].mpn ||
+                std::strlen(keys[static_cast<size_t>(i)].mcode) >= sizeof keys[0].mcode ||
+                std::strlen(keys[static_cast<size_t>(i)].location) >= sizeof keys[0].location)
                 __builtin_trap();
     }
     // nothing is written past the capacity

@@ -82,7 +82,12 @@ void KdrRequest::writeObjectField(const char *key, const char *inner_key, const 
                true, key);
 }
 
-bool KdrRequest::writePartKey(int i)
+void KdrRequest::writeUtf8String(const char *utf8, bool first, const char *key)
+{
+    writeField("\"" + zel_rest_escape_json(zel_valid(utf8) ? utf8 : "") + "\"", first, key);
+}
+
+bool KdrRequest::writePartKey(int i, bool document_text)
 {
     if (i < 0) {
         zel_wsa_internal_failure("i >= 0", __FILE__, __LINE__);
@@ -93,8 +98,13 @@ bool KdrRequest::writePartKey(int i)
         return false;
     }
     const PartKey &key = mRecord->parts_keys.keys[i];
-    writeString(key.mpn, true, "mpn");
-    writeString(key.mcode, false, "mcode");
+    if (document_text) {
+        writeUtf8String(key.mpn, true, "mpn");
+        writeUtf8String(key.mcode, false, "mcode");
+    } else {
+        writeString(key.mpn, true, "mpn");
+        writeString(key.mcode, false, "mcode");
+    }
     return true;
 }
 
@@ -108,7 +118,7 @@ bool KdrRequest::writeLocation(int i)
     const PartKey &key = mRecord->parts_keys.keys[i];
     mBody.append(",\"location\":{");
     writeInt(key.location_id, true, "id");
-    writeString(key.location, false, "location");
+    writeUtf8String(key.location, false, "location");
     mBody.append('}');
     return true;
 }
@@ -128,7 +138,8 @@ void KdrRequest::buildBody()
         } else {
             for (int i = 0; i < n; ++i) {
                 append(i ? ",{" : "{");
-                writePartKey(i);
+                // the keys of the service's part-status document, as it sent them
+                writePartKey(i, true);
                 writeLocation(i);
                 append("}");
             }

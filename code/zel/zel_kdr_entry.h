@@ -4,6 +4,8 @@
 #ifndef ZEL_KDR_ENTRY_H
 #define ZEL_KDR_ENTRY_H
 
+#include <stddef.h>
+
 #include "zel_kdr_record.h"
 
 #ifdef __cplusplus
@@ -30,9 +32,23 @@ int zel_rest_bom_validation_json(KdrRequestRecord *kdr_rqst, char **json, int *s
 /* A BOM validation reply (received by SOAP) into result. */
 int zel_rest_parse_bom_validation(const char *reply, BomValidationResult *result, int capacity);
 
-/* Part keys from the part-status XML into kdr_rqst->parts_keys.keys (capacity
- * parts_keys.n_keys). *count is the number of entries found, which may exceed
- * the capacity. */
+/* What the part-key reader found in a part-status document. */
+typedef struct PartKeyScan {
+    int count;       /* entries found; may exceed the capacity */
+    int well_formed; /* 0: not a well-formed XML document; no key is kept */
+    int cut;         /* stored keys with a text longer than its field (cut) */
+} PartKeyScan;
+
+/* Part keys from the part-status XML (length bytes) into
+ * kdr_rqst->parts_keys.keys (capacity parts_keys.n_keys). The key texts are
+ * the document's UTF-8, whatever the host's code page. The document is read
+ * as a stream: no copy of it is made. */
+int zel_rest_scan_part_keys(const char *status_text, size_t length, int *location_ids,
+                            const char **location_names, int location_count,
+                            KdrRequestRecord *kdr_rqst, PartKeyScan *scan);
+
+/* The same on a NUL-terminated text; *count is the number of entries found
+ * (0 for a text that is not well-formed XML). */
 int zel_rest_part_keys_from_xml(const char *status_text, int *location_ids,
                                 const char **location_names, int location_count,
                                 KdrRequestRecord *kdr_rqst, int *count);

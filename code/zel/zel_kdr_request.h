@@ -68,8 +68,12 @@ protected:
     // json_text must already be escaped JSON string content; null writes null.
     void writeTextOrNull(const char *json_text, bool first, const char *key);
     void writeObjectField(const char *key, const char *inner_key, const char *text);
+    // utf8 must be UTF-8 already (no code page conversion); null writes "".
+    void writeUtf8String(const char *utf8, bool first, const char *key);
     // Key i of the record's part keys; false (logged) when there is none.
-    bool writePartKey(int i);
+    // document_text: the texts are UTF-8 from a service document, not local.
+    bool writePartKey(int i, bool document_text = false);
+    // The location of key i, read from a service document (UTF-8).
     bool writeLocation(int i);
     void append(const char *text) { mBody.append(text); }
 

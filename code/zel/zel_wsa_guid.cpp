@@ -22,6 +22,13 @@ bool between(const char *text, const char *open, const char *close, const char *
 
 }  // namespace
 
+bool zel_wsa_guid_span(const char *text, const char **value, std::size_t *length)
+{
+    if (!zel_valid(text) || !zel_valid(value) || !zel_valid(length)) return false;
+    return std::strstr(text, "<guid>") ? between(text, "<guid>", "</guid>", value, length)
+                                       : between(text, "guid=\"", "\"", value, length);
+}
+
 int zel_wsa_extract_guid(const char *text, char *guid, bool *found)
 {
     if (zel_valid(found)) *found = false;
@@ -29,9 +36,7 @@ int zel_wsa_extract_guid(const char *text, char *guid, bool *found)
 
     const char *value = nullptr;
     std::size_t length = 0;
-    bool marked = std::strstr(text, "<guid>")
-                      ? between(text, "<guid>", "</guid>", &value, &length)
-                      : between(text, "guid=\"", "\"", &value, &length);
+    bool marked = zel_wsa_guid_span(text, &value, &length);
     if (!marked || length == 0 || length > ZEL_GUID_SIZE - 1) return 0;
 
     std::memcpy(guid, value, length);

@@ -231,6 +231,9 @@ constexpr int ZEL_GUID_SIZE = 256;
 // to 255 characters is copied, NUL-terminated, into guid (ZEL_GUID_SIZE
 // bytes). Always returns 0.
 int zel_wsa_extract_guid(const char *text, char *guid, bool *found);
+// Where that value lies in text, whatever its length; false when a marker is
+// missing.
+bool zel_wsa_guid_span(const char *text, const char **value, std::size_t *length);
 
 // ---- reply payloads and report ----
 void zel_wsa_keep_raw_reply(const void *payload, int length);
@@ -250,10 +253,12 @@ void zel_wsa_free_string_array(char ***array, int *count, int strings);
 // ---- package guid by name ----
 constexpr int ZEL_PACKAGE_GUID_SIZE = 65;
 // The guid of the package of that name (find by name, first guid of the
-// reply) into guid (ZEL_PACKAGE_GUID_SIZE bytes); found set to 1. 296007 when
-// the service knows no such package or its guid is longer than 64
-// characters. Offline: 0, found and guid untouched.
-int zel_wsa_package_guid_by_name(const char *name, char *guid, char *found);
+// reply) into guid (guid_size bytes, at most ZEL_GUID_SIZE); found set to 1.
+// 296007 when the service knows no such package; a guid that does not fit
+// guid is logged and gives too_long (it is never cut). Offline: 0, found and
+// guid untouched.
+int zel_wsa_package_guid_by_name(const char *name, char *guid, int guid_size, int too_long,
+                                 char *found);
 
 // ---- manufacturer aliases ----
 // The entry the aliases service answers for a customer without aliases.

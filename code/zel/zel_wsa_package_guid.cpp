@@ -5,9 +5,11 @@
 #include "zel_kdr_text.h"
 #include "zel_wsa_internal.h"
 
-int zel_wsa_package_guid_by_name(const char *name, char *guid, char *found)
+int zel_wsa_package_guid_by_name(const char *name, char *guid, int guid_size, int too_long,
+                                 char *found)
 {
     ZEL_CHECK(zel_valid(found) && zel_valid(guid) && !zel_empty(name), ZEL_BAD_ARG);
+    ZEL_CHECK(guid_size > 1 && guid_size <= ZEL_GUID_SIZE, ZEL_BAD_ARG);
     if (zel_flags.offline)
         return ZEL_OK;
     guid[0] = '\0';
@@ -33,19 +35,20 @@ int zel_wsa_package_guid_by_name(const char *name, char *guid, char *found)
     } reply_guard{reply};
     ZEL_PASS(zel__wsa_find_package(&filter, 1, &reply));
 
-    char whole[ZEL_GUID_SIZE] = {0};
-    bool has_guid = false;
-    ZEL_PASS(zel_wsa_extract_guid(reply, whole, &has_guid));
-    if (!has_guid)
+    const char *marked = nullptr;
+    std::size_t length = 0;
+    if (!zel_wsa_guid_span(reply, &marked, &length) || length == 0)
         return ZEL_PACKAGE_NOT_FOUND;
     // a cut guid would name another package
-    if (std::strlen(whole) > ZEL_PACKAGE_GUID_SIZE - 1) {
-        pfm__log_write("ERROR", "The package guid of %s is longer than %d characters", name,
-                       ZEL_PACKAGE_GUID_SIZE - 1);
-        zel_wsa_internal_failure("strlen(guid) <= 64", __FILE__, __LINE__);
-        return ZEL_PACKAGE_NOT_FOUND;
+    if (length > static_cast<std::size_t>(guid_size - 1)) {
+        pfm__log_write("ERROR", "The package %s has a guid of %zu characters; at most %d can be "
+                                "sent",
+                       name, length, guid_size - 1);
+        zel_wsa_internal_failure("strlen(guid) < guid_size", __FILE__, __LINE__);
+        return too_long;
     }
-    std::strcpy(guid, whole);
+    std::memcpy(guid, marked, length);
+    guid[length] = '\0';
     *found = 1;
     return ZEL_OK;
 }

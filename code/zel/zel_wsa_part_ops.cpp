@@ -210,10 +210,11 @@ int zel__wsa_add_temp_part(const char *mcode, const char *mpn, const char *pkg_n
     if (zel_flags.offline)
         return ZEL_OK;
 
-    // the guid whole, at most 64 characters
-    char package_guid[ZEL_PACKAGE_GUID_SIZE] = {0};
+    // the guid whole, as long as the service's guid documents allow
+    char package_guid[ZEL_GUID_SIZE] = {0};
     char package_found = 0;
-    const int lookup = zel_wsa_package_guid_by_name(pkg_name, package_guid, &package_found);
+    const int lookup = zel_wsa_package_guid_by_name(pkg_name, package_guid, sizeof package_guid,
+                                                    ZEL_BAD_ARG, &package_found);
     if (lookup == ZEL_PACKAGE_NOT_FOUND)
         pfm__log_write("ERROR", "No graphics package named %s", pkg_name);
     ZEL_PASS(lookup);

@@ -251,7 +251,12 @@ int geometry_two_step(const PartStatusRequest &rqst, char **resp)
     OpenCall open;
     ZEL_PASS(check_status_call(rqst, location_normal, open));
     const ZelBytes reply = open.reply();
-    ZEL_CHECK(reply.data != nullptr && reply.size > 0, ZEL_NO_MEMORY);
+    if (reply.data == nullptr || reply.size <= 0) {
+        // a status reply always carries the document, if only an empty one
+        pfm__log_write("ERROR", "checkStatus answered without a part-status document");
+        zel_wsa_internal_failure("status_request.__size > 0", __FILE__, __LINE__);
+        return ZEL_COMM_FAILURE;
+    }
     PayloadCopy status_payload;
     ZEL_PASS(copy_payload(reply, 0, status_payload));
     open.end();
@@ -298,11 +303,25 @@ int geometry_rest(const PartStatusRequest &rqst, char **resp)
         const char *names[3] = {"Site", "Corporate", "Kulva"};
         kdr_rqst.parts_keys.keys = keys.keys;
         kdr_rqst.parts_keys.n_keys = rqst.part_key_num;
-        int counter = 0;
-        ZEL_PASS(zel_rest_part_keys_from_xml(document.text, ids, names, 3, &kdr_rqst, &counter));
+        PartKeyScan scan{0, 0, 0};
+        ZEL_PASS(zel_rest_scan_part_keys(document.text, static_cast<std::size_t>(document_length),
+                                         ids, names, 3, &kdr_rqst, &scan));
+        if (!scan.well_formed) {
+            pfm__log_write("ERROR", "The part-status document of the service is not well-formed "
+                                    "XML; no geometry asked");
+            return ZEL_COMM_FAILURE;
+        }
+        const int counter = scan.count;
         if (counter == 0)
             return ZEL_OK;
         ZEL_CHECK(counter <= rqst.part_key_num, ZEL_BAD_ARG);
+        // a cut key would name another part
+        if (scan.cut > 0) {
+            pfm__log_write("ERROR", "%d part keys of the part-status document are longer than "
+                                    "%d bytes; no geometry asked",
+                           scan.cut, static_cast<int>(sizeof(PartKey::mpn) - 1));
+            return ZEL_BAD_ARG;
+        }
         kdr_rqst.parts_keys.n_keys = counter;
     }
     int length = 0;

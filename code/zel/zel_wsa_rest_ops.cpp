@@ -77,7 +77,8 @@ int zel__wsa_get_temporary_by_package(const char *mcode, const char *mpn, const 
     *reply_ok = 0;
     char guid[ZEL_PACKAGE_GUID_SIZE] = {0};
     char found = 0;
-    ZEL_PASS(zel_wsa_package_guid_by_name(package, guid, &found));
+    ZEL_PASS(zel_wsa_package_guid_by_name(package, guid, sizeof guid, ZEL_PACKAGE_NOT_FOUND,
+                                          &found));
     if (!found)
         return ZEL_OK;  // offline: nothing looked up, nothing sent
     KdrRequestRecord rec = zero_record(KDR_TEMPORARY_BY_PACKAGE);

@@ -467,8 +467,8 @@ TEST_P(NormalPartStatus, EmptyPayloadsPerRoad)
         std::string geometry_reply;
         int status;
     } cases[] = {
-        {"two steps, status without return", old_server, "{\"soap_no_return\": true}", "", 296002},
-        {"two steps, empty status", old_server, "{\"soap_return_b64\": \"\"}", "", 296002},
+        {"two steps, status without return", old_server, "{\"soap_no_return\": true}", "", 296003},
+        {"two steps, empty status", old_server, "{\"soap_return_b64\": \"\"}", "", 296003},
         {"two steps, geometry without return", old_server, "{\"kdr_document\": \"part_status\"}",
          "{\"soap_no_return\": true}", 0},
         {"REST, status without return", current_server, "{\"soap_no_return\": true}", "", 296001},

@@ -107,8 +107,6 @@ TEST_F(TempParts, UnknownPackageSendsNothingFurther)
     } cases[] = {
         {"no package", "<packages/>"},
         {"empty guid", "<packages><package guid=\"\"/></packages>"},
-        {"guid over 64 characters", "<packages><package guid=\"" + std::string(65, 'x') + "\"/></packages>"},
-        {"guid over 255 characters", "<packages><guid>" + std::string(256, 'x') + "</guid></packages>"},
     };
     for (Mode mode : modes(7)) {
         for (const Case &c : cases) {
