@@ -1,12 +1,9 @@
 // Stand-in host application: loads the library, runs exported functions by
 // sub-command, in the order given, and prints each status and its output.
-//
-//   zel_host init [REPORT_PATH] [quintar] | connect | flags | set-offline 0|1 |
-//            set-flags C H O | descriptor | raw | version | version-info |
-//            status | single-step | close | check-part | part-geometry |
-//            part-geometry-report | find-part | find-package | package-by-name |
-//            pkg-geometry | package-metadata | part-metadata | search-part |
-//            search-part-filters | add-temp-part | extend-add-temp-part ...
+// The whole command line is read first; it exits with 1 when any command
+// failed, 2 when the command line is refused. "--" ends the arguments of the
+// command before it (for commands that take a list). "zel_host help" lists
+// the commands.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -243,19 +240,57 @@ const std::map<std::string, Command> &commands()
     return table;
 }
 
+const char kEndOfArguments[] = "--";
+
 void usage(FILE *out = stderr)
 {
-    std::fprintf(out, "usage: zel_host COMMAND [ARGS] [COMMAND [ARGS]] ...\ncommands:\n");
+    std::fprintf(out, "usage: zel_host COMMAND [ARGS] [COMMAND [ARGS]] ...\n"
+                      "Runs the commands in order and exits with 1 when any of them failed.\n"
+                      "commands:\n");
     for (const auto &c : commands())
         std::fprintf(out, "  %s\n", c.second.usage);
-    std::fprintf(out, "  help\n");
+    std::fprintf(out, "  help\n  %s (ends the arguments of the command before it)\n",
+                 kEndOfArguments);
+}
+
+struct Step {
+    const Command *command;
+    Args args;
+};
+
+// Reads the whole command line before anything runs: an unknown command or
+// missing arguments refuse it all. Returns false after printing the reason.
+bool parse(const std::vector<std::string> &words, std::vector<Step> &steps)
+{
+    const auto &table = commands();
+    for (size_t i = 0; i < words.size();) {
+        auto it = table.find(words[i]);
+        if (it == table.end()) {
+            std::fprintf(stderr, "unknown command: %s\n", words[i].c_str());
+            usage();
+            return false;
+        }
+        Step step{&it->second, {}};
+        size_t j = i + 1;
+        while (j < words.size() && words[j] != kEndOfArguments && table.count(words[j]) == 0 &&
+               static_cast<int>(step.args.size()) < it->second.arity_max)
+            step.args.push_back(words[j++]);
+        if (static_cast<int>(step.args.size()) < it->second.arity_min) {
+            std::fprintf(stderr, "usage: %s\n", it->second.usage);
+            return false;
+        }
+        if (j < words.size() && words[j] == kEndOfArguments)
+            ++j;
+        steps.push_back(std::move(step));
+        i = j;
+    }
+    return true;
 }
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const auto &table = commands();
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
         usage();
@@ -265,25 +300,16 @@ int main(int argc, char **argv)
         usage(stdout);
         return 0;
     }
-    int last = 0;
-    for (size_t i = 0; i < words.size();) {
-        auto it = table.find(words[i]);
-        if (it == table.end()) {
-            std::fprintf(stderr, "unknown command: %s\n", words[i].c_str());
-            usage();
-            return 2;
-        }
-        Args args;
-        size_t j = i + 1;
-        while (j < words.size() && table.count(words[j]) == 0 &&
-               static_cast<int>(args.size()) < it->second.arity_max)
-            args.push_back(words[j++]);
-        if (static_cast<int>(args.size()) < it->second.arity_min) {
-            std::fprintf(stderr, "usage: %s\n", it->second.usage);
-            return 2;
-        }
-        last = it->second.run(args);
-        i = j;
-    }
-    return last == 0 ? 0 : 1;
+    std::vector<Step> steps;
+    if (!parse(words, steps))
+        return 2;
+    int failed = 0;
+    for (const Step &step : steps)
+        if (step.command->run(step.args) != 0)
+            ++failed;
+    std::fflush(stdout);
+    if (failed > 0)
+        std::fprintf(stderr, "zel_host: %d of %d commands failed\n", failed,
+                     static_cast<int>(steps.size()));
+    return failed == 0 ? 0 : 1;
 }

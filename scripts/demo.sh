@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs the library's main job through the stand-in host program against the
 # bundled fake KDR service on 127.0.0.1. Builds first when needed.
+#   demo.sh [SUB-COMMAND [ARGS]] ...  further zel_host sub-commands, run
+#                                     after the main job, before close
+# The library log is kept in <build>/demo/library.log.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZEL_BUILD_DIR:-$root/build}"
@@ -12,10 +15,14 @@ if [ ! -x "$build/host/zel_host" ]; then
 fi
 
 work="$(mktemp -d)"
+log="$build/demo/library.log"
+mkdir -p "$build/demo"
+: > "$log"
 fake_pid=""
 cleanup() {
   if [ -n "$fake_pid" ]; then kill "$fake_pid" 2>/dev/null || true; fi
   rm -rf "$work"
+  echo "library log: $log"
 }
 trap cleanup EXIT
 
@@ -35,7 +42,7 @@ export KDR_SERVICE_HOST="127.0.0.1:$port"
 export KDR_SCHEMA_NS_ROOT="${KDR_SCHEMA_NS_ROOT:-http://schemas.kdr.test}"
 export KDR_GATEWAY2_NS_HOST="${KDR_GATEWAY2_NS_HOST:-gateway2.kdr.test}"
 export KDR_LEGACY_NS_HOST="${KDR_LEGACY_NS_HOST:-gateway.kdr.test}"
-export PFM_LOG_FILE="$work/library.log"
+export PFM_LOG_FILE="$log"
 
 # the server's version text for the handshake and the version calls
 fake_script() { /usr/bin/python3 - "$control" "$1" <<'PY'
@@ -75,8 +82,10 @@ cpn_reply='[{"cpn":"C-100","mcode":"TI","mpn":"SN74HC00N"},{"cpn":"C-200","mcode
 fake_script "{\"match\": {\"path\": \"/kdrservices/rest/parts/cpnValidation\"}, \"times\": -1, \"response\": {\"status\": 200, \"body\": $(printf '%s' "$cpn_reply" | /usr/bin/python3 -c 'import json,sys; print(json.dumps(sys.stdin.read()))')}}"
 
 # the main job: connect, manufacturers, find parts, part geometry, BOM
-# validation of a small part list, CPN lookup; further sub-commands run on
-# the open library, before close
+# validation of a small part list, CPN lookup; the sub-commands given to the
+# demo run on the open library, before close ("--" ends the list before them)
+extra=()
+if [ $# -gt 0 ]; then extra=(-- "$@"); fi
 "$build/host/zel_host" init "$work/report" flags status version version-info single-step \
   descriptor raw \
   manufacturers \
@@ -84,4 +93,4 @@ fake_script "{\"match\": {\"path\": \"/kdrservices/rest/parts/cpnValidation\"}, 
   part-geometry TI:SN74HC00N \
   bom "$root/scripts/demo_bom.csv" \
   cpn C-100 C-200 \
-  "$@" close
+  "${extra[@]}" -- close

@@ -214,6 +214,12 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
         *received = 0;
     ZEL_PASS(prepareRequest(request));
     // Without an application object the local loop would never run.
+    if (QCoreApplication::instance() == nullptr)
+        pfm__log_write("ERROR",
+                       "No Qt application object in the host process: REST request to %s "
+                       "not sent (the host creates a QCoreApplication before it calls the "
+                       "library)",
+                       mUrl->c_str());
     ZEL_CHECK(QCoreApplication::instance() != nullptr, KDR_BAD_ARG);
 
     dropReply();

@@ -5,11 +5,18 @@
 set -euo pipefail
 root="$1"
 here="$root/tests/catalog"
+rc=0
 out="$(bash "$root/scripts/demo.sh" aliases Demo add-aliases Demo Acme=ACME Empty= \
   cpn-inuse credentials credit-link temp-by-part TI SN74HC00X TI SN74HC00N \
   upload-aliases "$root/scripts/demo_bom.csv" content-creation "$root/scripts/demo_bom.csv" \
   bom "$here/bad_columns.csv" bom /nonexistent/parts.csv cpn \
-  to-utf8 'Müller "x"' to-utf8 abcdef 3 2>&1)"
+  to-utf8 'Müller "x"' to-utf8 abcdef 3 2>&1)" || rc=$?
+# some sub-commands fail on purpose: the demo exits with 1
+if [ "$rc" != 1 ]; then
+  echo "demo.sh exited with $rc, not 1"
+  echo "$out"
+  exit 1
+fi
 expect() {
   if ! grep -qF -- "$1" <<<"$out"; then
     echo "missing: $1"

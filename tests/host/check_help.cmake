@@ -1,4 +1,6 @@
-# zel_host help: the usage on standard output, status 0.
+# zel_host help: the usage on standard output, status 0, one line per
+# sub-command, and every sub-command it names is one that zel_host takes.
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${HOST} help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zel_host help exited with ${rc}")
@@ -9,3 +11,30 @@ endif()
 if(NOT err STREQUAL "")
   message(FATAL_ERROR "unexpected standard error:\n${err}")
 endif()
+
+string(REGEX REPLACE "^.*\ncommands:\n" "" listing "${out}")
+string(REGEX MATCHALL "  [^ \n]+[^\n]*\n" lines "${listing}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^  ([^ \n]+)" _ "${line}")
+  list(APPEND names ${CMAKE_MATCH_1})
+endforeach()
+set(unique ${names})
+list(REMOVE_DUPLICATES unique)
+if(NOT names STREQUAL unique)
+  message(FATAL_ERROR "a sub-command has more than one line:\n${out}")
+endif()
+foreach(expected init close version status descriptor manufacturers bom cpn help --)
+  if(NOT expected IN_LIST names)
+    message(FATAL_ERROR "no line for ${expected}:\n${out}")
+  endif()
+endforeach()
+# Each name is taken: only the word after it is refused, and nothing runs.
+list(REMOVE_ITEM names help --)
+foreach(name IN LISTS names)
+  execute_process(COMMAND ${HOST} ${name} -- no-such-command RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR err MATCHES "unknown command: ${name}\n" OR NOT out STREQUAL "")
+    message(FATAL_ERROR "zel_host ${name}: ${rc}\n${out}\n${err}")
+  endif()
+endforeach()

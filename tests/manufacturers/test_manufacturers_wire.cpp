@@ -133,7 +133,7 @@ TEST_F(ManufacturersWire, ManufacturerListRequestOfTheCallTableRow)
         EXPECT_EQ(wire.request_body().find(never), std::string::npos) << never;
 }
 
-TEST_F(ManufacturersWire, BothBindingsSendTheSameRequestAndTheBuiltInEndpointIsLoopback)
+TEST_F(ManufacturersWire, BothBindingsSendTheSameRequestAndTheBuiltInEndpointIsOnTheInvalidDomain)
 {
     bool yes = true;
     char text[] = "v";
@@ -169,10 +169,10 @@ TEST_F(ManufacturersWire, BothBindingsSendTheSameRequestAndTheBuiltInEndpointIsL
 
     const Sent built_in11 = send(stub11, nullptr);
     const Sent built_in12 = send(stub12, nullptr);
-    EXPECT_EQ(built_in11.host, "127.0.0.1:8080");
+    EXPECT_EQ(built_in11.host, "kdr.invalid:8080");
     EXPECT_EQ(built_in11.line, "POST /gateway/services/ManufacturersManager."
                                "ManufacturersManagerHttpSoap11Endpoint/ HTTP/1.1");
-    EXPECT_EQ(built_in12.host, "127.0.0.1:8080");
+    EXPECT_EQ(built_in12.host, "kdr.invalid:8080");
     EXPECT_EQ(built_in12.line, "POST /gateway/services/ManufacturersManager."
                                "ManufacturersManagerHttpSoap12Endpoint/ HTTP/1.1");
     EXPECT_EQ(built_in12.body, soap12.body);

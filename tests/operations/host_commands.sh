@@ -3,10 +3,17 @@
 # the fake service through the demo script; each hands back its document.
 set -euo pipefail
 root="$1"
+rc=0
 out="$(bash "$root/scripts/demo.sh" check-part ACME:74HC00 TI:SN74LS04N \
   part-geometry retry=1 ACME:74HC00 part-geometry-report ACME:74HC00 \
   find-part "Part:mpn:like:74HC%" "Geometry:pitch:between:0.5:1.27" \
-  find-package Package:name:not-equal:SO14 find-part Foo:x:like:y 2>&1)"
+  find-package Package:name:not-equal:SO14 find-part Foo:x:like:y 2>&1)" || rc=$?
+# some sub-commands fail on purpose: the demo exits with 1
+if [ "$rc" != 1 ]; then
+  echo "demo.sh exited with $rc, not 1"
+  echo "$out"
+  exit 1
+fi
 expect() {
   if ! grep -qF -- "$1" <<<"$out"; then
     echo "missing: $1"

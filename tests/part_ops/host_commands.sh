@@ -3,12 +3,19 @@
 # part exports against the fake service through the demo script.
 set -euo pipefail
 root="$1"
+rc=0
 out="$(bash "$root/scripts/demo.sh" package-by-name SO14,SO8 pkg-geometry SO14 SO8 \
   package-metadata part-metadata search-part ACME 74HC00 10 \
   search-part-filters ACME 74HC00 10 Geometry:pitch:equal:0.5 \
   search-part-filters ACME 74HC00 10 Foo:x:like:y \
   add-temp-part ACME 74HC01 SO14 add-temp-part ACME 74HC01 "" \
-  extend-add-temp-part ACME L1 ACME R1 2>&1)"
+  extend-add-temp-part ACME L1 ACME R1 2>&1)" || rc=$?
+# some sub-commands fail on purpose: the demo exits with 1
+if [ "$rc" != 1 ]; then
+  echo "demo.sh exited with $rc, not 1"
+  echo "$out"
+  exit 1
+fi
 expect() {
   if ! grep -qF -- "$1" <<<"$out"; then
     echo "missing: $1"

@@ -50,10 +50,10 @@
 
 //gsoap ManufacturersManager15 service name: ManufacturersManagerSoap11Binding
 //gsoap ManufacturersManager15 service namespace: urn:ManufacturersManager15
-//gsoap ManufacturersManager15 service location: http://127.0.0.1:8080/gateway/services/ManufacturersManager.ManufacturersManagerHttpSoap11Endpoint/
+//gsoap ManufacturersManager15 service location: http://kdr.invalid:8080/gateway/services/ManufacturersManager.ManufacturersManagerHttpSoap11Endpoint/
 //gsoap ManufacturersManager16 service name: ManufacturersManagerSoap12Binding
 //gsoap ManufacturersManager16 service namespace: urn:ManufacturersManager16
-//gsoap ManufacturersManager16 service location: http://127.0.0.1:8080/gateway/services/ManufacturersManager.ManufacturersManagerHttpSoap12Endpoint/
+//gsoap ManufacturersManager16 service location: http://kdr.invalid:8080/gateway/services/ManufacturersManager.ManufacturersManagerHttpSoap12Endpoint/
 
 // ---- schema types ----
 
