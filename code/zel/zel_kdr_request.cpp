@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "zel_proc_parsers.h"
+#include "zel_reply_bounds.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -198,9 +199,16 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
     const QMetaObject::Connection finished =
         connect(mReply.data(), &QNetworkReply::finished, mLoop.get(), &QEventLoop::quit);
     ZEL_CHECK(static_cast<bool>(finished), KDR_BAD_ARG);
+    watchReplyLength();
     if (!waitForReply(mTimeout)) {
         dropReply();
         return KDR_TIMEOUT;
+    }
+    if (mReplyTooLong) {
+        dropReply();
+        pfm__log_write("ERROR", "REST reply from %s is longer than %zu bytes; refused",
+                       mUrl->c_str(), kZelMaxJsonReplyBytes);
+        return KDR_BAD_ARG;
     }
 
     const QVariant status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -249,21 +257,42 @@ void KdrRequest::timeoutElapsed()
         mLoop->quit();
 }
 
+void KdrRequest::watchReplyLength()
+{
+    mReplyTooLong = false;
+    // Only a reply that goes to a parser is bounded; raw replies (documents)
+    // are decoded by the caller.
+    if (!mParser || !mReply)
+        return;
+    connect(mReply.data(), &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64 total) {
+                const qint64 bound = static_cast<qint64>(kZelMaxJsonReplyBytes);
+                if (received > bound || total > bound) {
+                    mReplyTooLong = true;
+                    if (mLoop)
+                        mLoop->quit();
+                }
+            });
+}
+
 int KdrRequest::takeReply(char **reply, int *reply_length, char *received)
 {
-    mReplyData = mReply ? mReply->readAll() : QByteArray();
+    // The caller's copy is the only one kept: the body is not held twice
+    // while it is parsed.
+    mReplyData.clear();
+    const QByteArray data = mReply ? mReply->readAll() : QByteArray();
     ZEL_CHECK(zel_valid(reply), KDR_BAD_ARG);
     ZEL_CHECK(zel_valid(reply_length), KDR_BAD_ARG);
     *reply_length = 0;
     if (zel_valid(received))
         *received = 0;
-    ZEL_CHECK(mReplyData.size() < INT_MAX, KDR_NO_MEMORY);
-    char *buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(mReplyData.size()) + 1));
+    ZEL_CHECK(data.size() < INT_MAX, KDR_NO_MEMORY);
+    char *buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(data.size()) + 1));
     ZEL_CHECK(buffer != nullptr, KDR_NO_MEMORY);
-    std::memcpy(buffer, mReplyData.constData(), static_cast<size_t>(mReplyData.size()));
-    buffer[mReplyData.size()] = '\0';
+    std::memcpy(buffer, data.constData(), static_cast<size_t>(data.size()));
+    buffer[data.size()] = '\0';
     *reply = buffer;
-    *reply_length = static_cast<int>(mReplyData.size());
+    *reply_length = static_cast<int>(data.size());
     if (zel_valid(received))
         *received = 1;
     return 0;
