@@ -52,6 +52,9 @@ const char kAliasStorageError[] =
     "Storage Error";
 const char kNoExtendedText[] = ".no.text.no.text.123";
 
+// What Qt holds of a parsed reply's body before it is taken (bytes).
+constexpr qint64 kReplyPiece = 1 << 20;
+
 // One manager for the process, so that kept-alive connections (and TLS
 // sessions) carry over from one request to the next. It is made on first use
 // in the application's thread, belongs to the application, and is deleted at
@@ -229,7 +232,7 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
         return 0;
     }
     if (http_status == 500) {
-        mReplyData = mReply->readAll();
+        mReplyData += mReply->readAll();
         ZEL_CHECK(!mReplyData.isEmpty(), KDR_HTTP_500_EMPTY);
         if (mReplyData == kUserNotAuthenticated)
             return KDR_NOT_AUTHENTICATED;
@@ -264,23 +267,35 @@ void KdrRequest::watchReplyLength()
     // are decoded by the caller.
     if (!mParser || !mReply)
         return;
-    connect(mReply.data(), &QNetworkReply::downloadProgress, this,
-            [this](qint64 received, qint64 total) {
-                const qint64 bound = static_cast<qint64>(kZelMaxJsonReplyBytes);
-                if (received > bound || total > bound) {
-                    mReplyTooLong = true;
-                    if (mLoop)
-                        mLoop->quit();
-                }
-            });
+    const auto check = [this](qint64 length) {
+        if (length > static_cast<qint64>(kZelMaxJsonReplyBytes)) {
+            mReplyTooLong = true;
+            if (mLoop)
+                mLoop->quit();
+        }
+    };
+    // The length announced; then the body taken as it comes, Qt holding at
+    // most one piece of it, so that its length is known all along.
+    connect(mReply.data(), &QNetworkReply::metaDataChanged, this, [this, check] {
+        check(mReply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    mReply->setReadBufferSize(kReplyPiece);
+    connect(mReply.data(), &QNetworkReply::readyRead, this, [this, check] {
+        if (mReplyTooLong)
+            return;
+        mReplyData += mReply->readAll();
+        check(mReplyData.size());
+    });
 }
 
 int KdrRequest::takeReply(char **reply, int *reply_length, char *received)
 {
     // The caller's copy is the only one kept: the body is not held twice
     // while it is parsed.
-    mReplyData.clear();
-    const QByteArray data = mReply ? mReply->readAll() : QByteArray();
+    QByteArray data = std::move(mReplyData);
+    mReplyData = QByteArray();
+    if (mReply)
+        data += mReply->readAll();
     ZEL_CHECK(zel_valid(reply), KDR_BAD_ARG);
     ZEL_CHECK(zel_valid(reply_length), KDR_BAD_ARG);
     *reply_length = 0;
