@@ -11,7 +11,6 @@
 #include "rest_support.h"
 #include "zel_kdr_entry.h"
 #include "zel_proc_parsers.h"
-#include "zel_reply_bounds.h"
 
 namespace {
 
@@ -256,14 +255,15 @@ TEST(ReplyReading, RepliesOfTheServiceShapeAreReadAtAnyLength)
 
 TEST(ReplyReading, ReplyLongerThanTheBoundIsRefused)
 {
+    const std::size_t bound = std::size_t(256) << 20;
     std::string reply = "{\"parts\":[{\"mpn\":\"M\"}]}";
-    reply.resize(kZelMaxJsonReplyBytes + 1, ' ');
+    reply.resize(bound + 1, ' ');
     Bom bom(1);
     rest_clear_log();
     EXPECT_EQ(bom.parse(reply), 293001);
     EXPECT_EQ(bom.result.count, 0);
     EXPECT_NE(rest_log().find("is longer than 268435456 bytes; refused"), std::string::npos);
-    reply.resize(kZelMaxJsonReplyBytes);
+    reply.resize(bound);
     EXPECT_EQ(bom.parse(reply), 0);
     EXPECT_EQ(bom.result.count, 1);
 }
