@@ -17,7 +17,8 @@ namespace {
 struct Bom {
     explicit Bom(int n) : rows(static_cast<size_t>(n))
     {
-        std::memset(rows.data(), 0, rows.size() * sizeof(PartValidationResult));
+        if (n > 0)
+            std::memset(rows.data(), 0, rows.size() * sizeof(PartValidationResult));
         result.parts = rows.data();
     }
     int parse(const std::string &json)
