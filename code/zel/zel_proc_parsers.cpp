@@ -109,7 +109,7 @@ private:
     bool mTopArray = false;
 };
 
-// An object where a list is expected (members, no elements): a list of one.
+// True when t has members: an object, not a list of elements.
 bool is_object(const ZelTree &t)
 {
     for (const auto &child : t)
