@@ -53,7 +53,7 @@ const char kAliasStorageError[] =
 const char kNoExtendedText[] = ".no.text.no.text.123";
 
 // What Qt holds of a parsed reply's body before it is taken (bytes).
-constexpr qint64 kReplyPiece = 1 << 20;
+constexpr qint64 kReplyChunk = 1 << 20;
 
 // One manager for the process, so that kept-alive connections (and TLS
 // sessions) carry over from one request to the next. It is made on first use
@@ -275,11 +275,11 @@ void KdrRequest::watchReplyLength()
         }
     };
     // The length announced; then the body taken as it comes, Qt holding at
-    // most one piece of it, so that its length is known all along.
+    // most one chunk of it, so that its length is known all along.
     connect(mReply.data(), &QNetworkReply::metaDataChanged, this, [this, check] {
         check(mReply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     });
-    mReply->setReadBufferSize(kReplyPiece);
+    mReply->setReadBufferSize(kReplyChunk);
     connect(mReply.data(), &QNetworkReply::readyRead, this, [this, check] {
         if (mReplyTooLong)
             return;
