@@ -2,11 +2,13 @@
 // library's per-call cost next to a libcurl keep-alive POST of the same
 // bytes, the TCP connections it opens, payload decoding next to zlib's own
 // inflate, large SOAP and REST round trips next to libcurl plus base64 plus
-// inflate, the part keys read out of a large part-status document, and the
-// BOM validation reply parse. Each time is the median of
-// the rounds; peak memory is measured in a fresh process per case.
+// inflate, the part keys read out of a large part-status document, the BOM
+// validation reply parse next to the property-tree reader alone, and the
+// JSON replies of the BOM and CPN exports. Each time is the median of the
+// rounds; peak memory is measured in a fresh process per case.
 //
-//   bench_ratios [--rounds N] [--quick] [--status-keys-only]
+//   bench_ratios [--rounds N] [--quick] [--status-keys-only] [--json]
+//   (--status-keys-only: the part-key rows only; --json: the JSON rows only)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,8 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 #include <curl/curl.h>
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -41,6 +45,7 @@ using Clock = std::chrono::steady_clock;
 
 int g_rounds = 5;
 bool g_quick = false;
+bool g_json_only = false;
 
 // ------------------------------------------------------------ documents
 
@@ -155,11 +160,20 @@ std::string soap_op(const bench::Request &req)
 // Built once per payload size: the SOAP replies of the large round trip.
 std::string g_geometry_soap_reply;
 
+// The JSON reply of the BOM validation and CPN lookup paths, when set.
+std::string g_json_reply;
+
 void handle(const bench::Request &req, bench::Response &resp)
 {
     if (req.path.rfind("/kdrservices/rest/parts/get/bystatus", 0) == 0) {
         resp.content_type = "application/octet-stream";
         resp.body = &g_payloads.geometry_gz;
+        return;
+    }
+    if (!g_json_reply.empty() && (req.path.rfind("/kdrservices/rest/parts/bomValidation", 0) == 0 ||
+                                  req.path.rfind("/kdrservices/rest/parts/cpnValidation", 0) == 0)) {
+        resp.content_type = "application/json";
+        resp.body = &g_json_reply;
         return;
     }
     if (req.path.rfind("/kdrservices/rest/", 0) == 0) {
@@ -437,6 +451,76 @@ int rss_child(const std::string &which, size_t size)
                     status_kb("VmHWM:") - before, json.size(), secs, result.count);
         return 0;
     }
+    if (which == "ptree") {
+        // the property-tree reader alone on the same text, from a stream;
+        // the tree is released in the time, as the library releases its own
+        const std::string json = bom_reply(static_cast<int>(size), 100);
+        reset_peak();
+        const long before = status_kb("VmRSS:");
+        const auto start = Clock::now();
+        int parts = 0;
+        {
+            boost::property_tree::ptree tree;
+            std::istringstream in(json);
+            boost::property_tree::read_json(in, tree);
+            parts = static_cast<int>(tree.get_child("parts").size());
+        }
+        const double secs = std::chrono::duration<double>(Clock::now() - start).count();
+        std::printf("peak_kb %ld payload %zu\nseconds %f count %d\n",
+                    status_kb("VmHWM:") - before, json.size(), secs, parts);
+        return 0;
+    }
+    if (which.rfind("export_", 0) == 0) {
+        // one export against the local server answering with a JSON reply:
+        // export_cpn_numbers / export_bom_numbers (size: bytes of an array
+        // of small numbers, asked for 2) or export_bom (size: lines of the
+        // service's shape, asked for as many)
+        const bool numbers = which.find("_numbers") != std::string::npos;
+        const bool cpn = which.find("_cpn") != std::string::npos;
+        if (numbers) {
+            g_json_reply.reserve(size + 2);
+            g_json_reply = "[1";
+            while (g_json_reply.size() + 3 <= size)
+                g_json_reply += ",1";
+            g_json_reply += "]";
+        } else {
+            g_json_reply = bom_reply(static_cast<int>(size), 100);
+        }
+        const int asked = numbers ? 2 : static_cast<int>(size);
+        std::vector<PartRecord> parts(static_cast<size_t>(asked));
+        std::memset(parts.data(), 0, parts.size() * sizeof(PartRecord));
+        for (int i = 0; i < asked; ++i) {
+            std::snprintf(parts[static_cast<size_t>(i)].mpn, 65, "MPN%d", i);
+            std::snprintf(parts[static_cast<size_t>(i)].cpn, 65, "CPN%d", i);
+        }
+        PartList list{parts.data(), asked, nullptr, nullptr, nullptr};
+        std::vector<PartValidationResult> rows(static_cast<size_t>(asked));
+        std::memset(rows.data(), 0, rows.size() * sizeof(PartValidationResult));
+        BomValidationResult bom{rows.data(), 0};
+        CpnResult cpns{nullptr, 0, 0};
+        static char c1[] = "CPN1", c2[] = "CPN2";
+        char *names[] = {c1, c2};
+        int argc = 1;
+        char arg0[] = "bench";
+        char *argv[] = {arg0, nullptr};
+        QCoreApplication app(argc, argv);
+        bench::Server server(handle);
+        library_settings(server.port());
+        if (soap_call() != 0)
+            fail("handshake", -1);
+        reset_peak();
+        const long before = status_kb("VmRSS:");
+        const auto start = Clock::now();
+        const int status =
+            cpn ? zel__wsa_get_parts_by_cpn(names, 2, &cpns) : zel__wsa_bom_validation(&list, &bom);
+        const double secs = std::chrono::duration<double>(Clock::now() - start).count();
+        std::printf("peak_kb %ld payload %zu\nseconds %f count %d\nstatus %d\n",
+                    status_kb("VmHWM:") - before, g_json_reply.size(), secs,
+                    cpn ? cpns.count : bom.count, status);
+        PFM_FREE(cpns.parts);
+        zel__wsa_close();
+        return 0;
+    }
     if (which == "status") {
         // the REST geometry road with a large status document and a small
         // geometry reply
@@ -641,37 +725,90 @@ void status_key_figures(size_t size)
                       "-", "-", "< 1.6x"});
 }
 
+struct ChildRun {
+    double peak = 0, payload = 1, seconds = 0;
+    int count = -1, status = 0;
+};
+
+// One fresh process running `--rss which size`.
+ChildRun run_child(const std::string &which, size_t size)
+{
+    const std::string cmd = g_self + " --rss " + which + " " + std::to_string(size) +
+                            " --rounds 1";
+    ChildRun run;
+    FILE *p = popen(cmd.c_str(), "r");
+    char line[256];
+    while (p && std::fgets(line, sizeof line, p)) {
+        std::sscanf(line, "peak_kb %lf payload %lf", &run.peak, &run.payload);
+        std::sscanf(line, "seconds %lf count %d", &run.seconds, &run.count);
+        std::sscanf(line, "status %d", &run.status);
+    }
+    if (p)
+        pclose(p);
+    return run;
+}
+
 void bom_figures()
 {
     const int lines = g_quick ? 1000 : 10000;
-    std::vector<double> secs;
-    double rss = 0, reply_mb = 0;
+    std::vector<double> secs, ref_secs, ratios;
+    double rss = 0, ref_rss = 0, reply_mb = 0;
     for (int r = 0; r < g_rounds; ++r) {
-        const std::string cmd = g_self + " --rss bom " + std::to_string(lines) + " --rounds 1";
-        FILE *p = popen(cmd.c_str(), "r");
-        char line[256];
-        double peak = 0, payload = 1, s = 0;
-        int count = 0;
-        while (p && std::fgets(line, sizeof line, p)) {
-            std::sscanf(line, "peak_kb %lf payload %lf", &peak, &payload);
-            std::sscanf(line, "seconds %lf count %d", &s, &count);
-        }
-        if (p)
-            pclose(p);
-        if (count != lines)
-            fail("bom", count);
-        secs.push_back(s);
-        rss = peak * 1024.0 / payload;
-        reply_mb = payload / 1e6;
+        const ChildRun lib = run_child("bom", static_cast<size_t>(lines));
+        const ChildRun ref = run_child("ptree", static_cast<size_t>(lines));
+        if (lib.count != lines || ref.count != lines)
+            fail("bom", lib.count);
+        secs.push_back(lib.seconds);
+        ref_secs.push_back(ref.seconds);
+        ratios.push_back(lib.seconds / ref.seconds);
+        rss = lib.peak * 1024.0 / lib.payload;
+        ref_rss = ref.peak * 1024.0 / ref.payload;
+        reply_mb = lib.payload / 1e6;
     }
     const double rows_mb =
         static_cast<double>(sizeof(PartValidationResult)) * lines / 1e6;
     g_rows.push_back({"BOM validation reply parse, " + std::to_string(lines) +
                           " lines x 100 possible parts (" + fmt("%.0f MB reply, ", reply_mb) +
                           fmt("%.0f MB result array)", rows_mb),
-                      fmt("%.2f s", median(secs)), "-", "-", "-"});
-    g_rows.push_back({"  its peak RSS growth against the JSON reply", fmt("%.2fx reply", rss), "-",
-                      "-", "-"});
+                      fmt("%.2f s", median(secs)), fmt("%.2f s", median(ref_secs)),
+                      fmt("%.2fx", median(ratios)), "<= 1x"});
+    g_rows.push_back({"  its peak RSS growth against the JSON reply", fmt("%.2fx reply", rss),
+                      fmt("%.2fx reply", ref_rss), fmt("%.2fx", rss / ref_rss), "<= 1x"});
+}
+
+// The JSON replies of the BOM and CPN exports, each once in a fresh process.
+void json_export_figures()
+{
+    const size_t numbers = g_quick ? size_t(2) * 1000 * 1000 : size_t(20) * 1000 * 1000;
+    const int lines = g_quick ? 1000 : 10000;
+    struct Case {
+        const char *which;
+        size_t size;
+        std::string what;
+    } cases[] = {
+        {"export_cpn_numbers", numbers,
+         "`zel__wsa_get_parts_by_cpn` (2 CPNs), JSON array of small numbers"},
+        {"export_bom_numbers", numbers,
+         "`zel__wsa_bom_validation` (2 parts), JSON array of small numbers"},
+        {"export_bom", static_cast<size_t>(lines),
+         "`zel__wsa_bom_validation`, " + std::to_string(lines) +
+             " lines x 100 possible parts"},
+    };
+    for (const Case &c : cases) {
+        std::fprintf(stderr, "%s...\n", c.which);
+        const ChildRun run = run_child(c.which, c.size);
+        const double mb = run.payload / 1e6;
+        const double peak_mb = run.peak * 1024.0 / 1e6;
+        const double limit_mb = 32 * mb + 64 * 1.048576;
+        g_rows.push_back({c.what + fmt(" (%.0f MB reply): status, time", mb),
+                          std::to_string(run.status) + ", " + fmt("%.2f s", run.seconds) +
+                              ", " + std::to_string(run.count) + " rows",
+                          "-", "-", "-"});
+        g_rows.push_back({"  its peak RSS growth",
+                          fmt("%.0f MB, ", peak_mb) + fmt("%.2fx reply", peak_mb / mb), "-",
+                          fmt("%.2fx of the target", peak_mb / limit_mb),
+                          fmt("< 32x + 64 MB (%.0f MB) or refused", limit_mb)});
+    }
 }
 
 void print_table(const std::string &command)
@@ -706,6 +843,8 @@ int main(int argc, char **argv)
             g_quick = true;
         } else if (a == "--status-keys-only") {
             status_keys_only = true;
+        } else if (a == "--json") {
+            g_json_only = true;
         } else if (a == "--rss" && i + 2 < argc) {
             rss_case = argv[++i];
             rss_size = std::strtoull(argv[++i], nullptr, 10);
@@ -729,6 +868,13 @@ int main(int argc, char **argv)
         print_table(command);
         return 0;
     }
+    if (g_json_only) {
+        std::fprintf(stderr, "BOM...\n");
+        bom_figures();
+        json_export_figures();
+        print_table(command);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     bench::Server server(handle);
     library_settings(server.port());
@@ -749,6 +895,7 @@ int main(int argc, char **argv)
     status_key_figures(status_size);
     std::fprintf(stderr, "BOM...\n");
     bom_figures();
+    json_export_figures();
     zel__wsa_close();
     print_table(command);
     return 0;

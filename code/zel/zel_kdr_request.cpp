@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "zel_proc_parsers.h"
+#include "zel_reply_bounds.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -89,6 +90,9 @@ const char kAliasStorageError[] =
     "com.kulva.kdr.domain.services.manufacturer.exceptions.ManufacturerAliasException: "
     "Storage Error";
 const char kNoExtendedText[] = ".no.text.no.text.123";
+
+// What Qt holds of a parsed reply's body before it is taken (bytes).
+constexpr qint64 kReplyChunk = 1 << 20;
 
 // One manager for the process, so that kept-alive connections (and TLS
 // sessions) carry over from one request to the next. It is made on first use
@@ -250,9 +254,16 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
     const QMetaObject::Connection finished =
         connect(mReply.data(), &QNetworkReply::finished, mLoop.get(), &QEventLoop::quit);
     ZEL_CHECK(static_cast<bool>(finished), KDR_BAD_ARG);
+    watchReplyLength();
     if (!waitForReply(mTimeout)) {
         dropReply();
         return KDR_TIMEOUT;
+    }
+    if (mReplyTooLong) {
+        dropReply();
+        pfm__log_write("ERROR", "REST reply from %s is longer than %zu bytes; refused",
+                       mUrl->c_str(), kZelMaxJsonReplyBytes);
+        return KDR_BAD_ARG;
     }
 
     if (mReply->error() == QNetworkReply::ContentReSendError) {
@@ -279,7 +290,7 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
         return 0;
     }
     if (http_status == 500) {
-        mReplyData = mReply->readAll();
+        mReplyData += mReply->readAll();
         ZEL_CHECK(!mReplyData.isEmpty(), KDR_HTTP_500_EMPTY);
         if (mReplyData == kUserNotAuthenticated)
             return KDR_NOT_AUTHENTICATED;
@@ -307,21 +318,54 @@ void KdrRequest::timeoutElapsed()
         mLoop->quit();
 }
 
+void KdrRequest::watchReplyLength()
+{
+    mReplyTooLong = false;
+    // Only a reply that goes to a parser is bounded; raw replies (documents)
+    // are decoded by the caller.
+    if (!mParser || !mReply)
+        return;
+    const auto check = [this](qint64 length) {
+        if (length > static_cast<qint64>(kZelMaxJsonReplyBytes)) {
+            mReplyTooLong = true;
+            if (mLoop)
+                mLoop->quit();
+        }
+    };
+    // The length announced; then the body taken as it comes, Qt holding at
+    // most one chunk of it, so that its length is known all along.
+    connect(mReply.data(), &QNetworkReply::metaDataChanged, this, [this, check] {
+        check(mReply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    mReply->setReadBufferSize(kReplyChunk);
+    connect(mReply.data(), &QNetworkReply::readyRead, this, [this, check] {
+        if (mReplyTooLong)
+            return;
+        mReplyData += mReply->readAll();
+        check(mReplyData.size());
+    });
+}
+
 int KdrRequest::takeReply(char **reply, int *reply_length, char *received)
 {
-    mReplyData = mReply ? mReply->readAll() : QByteArray();
+    // The caller's copy is the only one kept: the body is not held twice
+    // while it is parsed.
+    QByteArray data = std::move(mReplyData);
+    mReplyData = QByteArray();
+    if (mReply)
+        data += mReply->readAll();
     ZEL_CHECK(zel_valid(reply), KDR_BAD_ARG);
     ZEL_CHECK(zel_valid(reply_length), KDR_BAD_ARG);
     *reply_length = 0;
     if (zel_valid(received))
         *received = 0;
-    ZEL_CHECK(mReplyData.size() < INT_MAX, KDR_NO_MEMORY);
-    char *buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(mReplyData.size()) + 1));
+    ZEL_CHECK(data.size() < INT_MAX, KDR_NO_MEMORY);
+    char *buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(data.size()) + 1));
     ZEL_CHECK(buffer != nullptr, KDR_NO_MEMORY);
-    std::memcpy(buffer, mReplyData.constData(), static_cast<size_t>(mReplyData.size()));
-    buffer[mReplyData.size()] = '\0';
+    std::memcpy(buffer, data.constData(), static_cast<size_t>(data.size()));
+    buffer[data.size()] = '\0';
     *reply = buffer;
-    *reply_length = static_cast<int>(mReplyData.size());
+    *reply_length = static_cast<int>(data.size());
     if (zel_valid(received))
         *received = 1;
     return 0;

@@ -48,6 +48,7 @@ public:
     int parseReply(const char *reply, void *result);
 
     const QByteArray &body() const { return mBody; }
+    // The body of a reply that failed (a successful one goes to the caller).
     const QByteArray &replyData() const { return mReplyData; }
     int type() const { return mType; }
 
@@ -56,6 +57,8 @@ private slots:
 
 private:
     void dropReply();
+    // A reply for the parser longer than the JSON bound ends the wait.
+    void watchReplyLength();
 
 protected:
     // Field writers: "," unless first, the key in quotes, ":", the value.
@@ -89,6 +92,7 @@ private:
     QTimer mTimer;
     QByteArray mReplyData;
     bool mTimedOut = false;
+    bool mReplyTooLong = false;
     std::optional<std::string> mUserId, mPassword;
     int mTimeout = 0;
     std::optional<std::string> mName, mVersion, mVersionKdr, mFormat, mTransportVersion, mUrl,

@@ -7,9 +7,10 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <sstream>
+#include <vector>
 
 #include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/json_parser/detail/read.hpp>
 #include <boost/property_tree/ptree.hpp>
 
 #include "zel_kdr_layout.h"
@@ -34,6 +35,89 @@ bool is_space(char c)
 #define STORE(field, value) \
     zel_proc_store_text((field), sizeof(field), (value), "strlen(" #field ") < sizeof(" #field ")")
 
+namespace json = boost::property_tree::json_parser::detail;
+
+// The reader's own tree building, but null reads as an absent (empty) value,
+// and for a top-level array it notes which elements are objects.
+class ReplyCallbacks : public json::standard_callbacks<ZelTree> {
+    using Base = json::standard_callbacks<ZelTree>;
+
+public:
+    explicit ReplyCallbacks(std::vector<bool> *top_objects) : mTopObjects(top_objects) {}
+
+    void on_null()
+    {
+        element(false);
+        Base::on_begin_string();
+    }
+    void on_boolean(bool b)
+    {
+        element(false);
+        Base::on_boolean(b);
+    }
+    template <typename Range>
+    void on_number(Range code_units)
+    {
+        element(false);
+        Base::on_number(code_units);
+    }
+    void on_begin_number()
+    {
+        element(false);
+        Base::on_begin_number();
+    }
+    void on_begin_string()
+    {
+        Base::on_begin_string();
+        if (!is_key())
+            element(false);
+    }
+    void on_begin_array()
+    {
+        if (mDepth == 0)
+            mTopArray = true;
+        element(false);
+        ++mDepth;
+        Base::on_begin_array();
+    }
+    void on_end_array()
+    {
+        --mDepth;
+        Base::on_end_array();
+    }
+    void on_begin_object()
+    {
+        element(true);
+        ++mDepth;
+        Base::on_begin_object();
+    }
+    void on_end_object()
+    {
+        --mDepth;
+        Base::on_end_object();
+    }
+
+private:
+    void element(bool object)
+    {
+        if (mTopObjects && mTopArray && mDepth == 1)
+            mTopObjects->push_back(object);
+    }
+
+    std::vector<bool> *mTopObjects;
+    int mDepth = 0;
+    bool mTopArray = false;
+};
+
+// True when t has members: an object, not a list of elements.
+bool is_object(const ZelTree &t)
+{
+    for (const auto &child : t)
+        if (!child.first.empty())
+            return true;
+    return false;
+}
+
 struct BomWalk {
     BomValidationResult *result;
     int capacity;
@@ -48,7 +132,7 @@ struct BomWalk {
             PartValidationResult *r = stored ? &result->parts[p] : nullptr;
 
             if (k == "parts") {
-                walk(t, Ctx::Part, p, m, q);
+                list(t, Ctx::Part, p, m, q);
             } else if (k == "matchType") {
                 if (r)
                     r->matchType = zel_proc_read_int(v);
@@ -56,7 +140,7 @@ struct BomWalk {
                 part(k, t, r, p, m, q);
             } else if (ctx == Ctx::ManufacturerValidation) {
                 if (k == "matches") {
-                    walk(t, Ctx::Matches, p, m, q);
+                    list(t, Ctx::Matches, p, m, q);
                 } else if (r && k == "manufacturer") {
                     STORE(r->manufacturerValidation.manufacturer, v);
                 } else if (r && k == "type") {
@@ -64,13 +148,7 @@ struct BomWalk {
                 }
             } else if (ctx == Ctx::Matches) {
                 if (k.empty()) {
-                    if (m < kMaxMatches) {
-                        walk(t, Ctx::Matches, p, m, q);
-                        ++m;
-                        if (r)
-                            r->manufacturerValidation.matchesCount =
-                                std::max(r->manufacturerValidation.matchesCount, m);
-                    }
+                    match(t, p, m, q);
                 } else if (r && m < kMaxMatches && k == "key") {
                     STORE(r->manufacturerValidation.matches[m].key, v);
                 } else if (r && m < kMaxMatches && k == "value") {
@@ -78,16 +156,56 @@ struct BomWalk {
                 }
             } else if (ctx == Ctx::PossibleParts) {
                 if (k.empty()) {
-                    if (q < kMaxPossibleParts) {
-                        walk(t, Ctx::PossibleParts, p, m, q);
-                        ++q;
-                        if (r)
-                            r->possiblePartsCount = std::max(r->possiblePartsCount, q);
-                    }
+                    candidate(t, p, m, q);
                 } else if (r && q < kMaxPossibleParts) {
                     possible(k, v, r->possibleParts[q]);
                 }
             }
+        }
+    }
+
+    // The elements of a list; a lone object in its place is its one element.
+    void list(const ZelTree &t, Ctx ctx, int p, int m, int q)
+    {
+        if (!is_object(t))
+            walk(t, ctx, p, m, q);
+        else if (ctx == Ctx::Part)
+            element(t, p, m, q);
+        else if (ctx == Ctx::Matches)
+            match(t, p, m, q);
+        else
+            candidate(t, p, m, q);
+    }
+
+    // One part of the reply: only as many as the result holds.
+    void element(const ZelTree &t, int &p, int m, int q)
+    {
+        if (p < capacity) {
+            walk(t, Ctx::Part, p, m, q);
+            ++p;
+            result->count = std::max(result->count, p);
+        }
+    }
+
+    void match(const ZelTree &t, int p, int &m, int q)
+    {
+        if (m < kMaxMatches) {
+            walk(t, Ctx::Matches, p, m, q);
+            ++m;
+            if (p >= 0 && p < capacity)
+                result->parts[p].manufacturerValidation.matchesCount =
+                    std::max(result->parts[p].manufacturerValidation.matchesCount, m);
+        }
+    }
+
+    void candidate(const ZelTree &t, int p, int m, int &q)
+    {
+        if (q < kMaxPossibleParts) {
+            walk(t, Ctx::PossibleParts, p, m, q);
+            ++q;
+            if (p >= 0 && p < capacity)
+                result->parts[p].possiblePartsCount =
+                    std::max(result->parts[p].possiblePartsCount, q);
         }
     }
 
@@ -96,16 +214,11 @@ struct BomWalk {
     {
         const std::string &v = t.data();
         if (k.empty()) {
-            // One part of the reply: only as many as the result holds.
-            if (p < capacity) {
-                walk(t, Ctx::Part, p, m, q);
-                ++p;
-                result->count = std::max(result->count, p);
-            }
+            element(t, p, m, q);
         } else if (k == "manufacturerValidation") {
             walk(t, Ctx::ManufacturerValidation, p, m, q);
         } else if (k == "possibleParts") {
-            walk(t, Ctx::PossibleParts, p, m, q);
+            list(t, Ctx::PossibleParts, p, m, q);
         } else if (r) {
             PartRecord &d = r->partData;
             if (k == "mpn")
@@ -168,25 +281,19 @@ int grow_cpn(CpnResult *result)
     return 0;
 }
 
-int cpn_element(const ZelTree &node, CpnResult *result);
-
-// The keys of one element of the CPN reply into row `row`; a nested element
-// takes a row of its own.
-int walk_cpn_row(const ZelTree &node, CpnResult *result, int row)
+// The keys of one object of the CPN reply into row `row`.
+void walk_cpn_row(const ZelTree &node, CpnResult *result, int row)
 {
     for (const auto &child : node) {
         const std::string &k = child.first;
         const std::string &v = child.second.data();
-        if (k.empty())
-            ZEL_PASS(cpn_element(child.second, result));
-        else if (k == "cpn")
+        if (k == "cpn")
             STORE(result->parts[row].cpn, v);
         else if (k == "mpn")
             STORE(result->parts[row].mpn, v);
         else if (k == "mcode")
             STORE(result->parts[row].kdrMcode, v);
     }
-    return 0;
 }
 
 // A new zero-filled row for one element, then its keys.
@@ -196,7 +303,50 @@ int cpn_element(const ZelTree &node, CpnResult *result)
     const int row = result->count;
     std::memset(&result->parts[row], 0, sizeof(CpnPartRecord));
     ++result->count;
-    ZEL_PASS(walk_cpn_row(node, result, row));
+    walk_cpn_row(node, result, row);
+    return 0;
+}
+
+// Reads a JSON reply into tree, within the reply bounds; with top_objects,
+// the elements of a top-level array that are objects each count one value
+// more (the row they make). 293001 (logged) for a reply out of bounds or not
+// JSON.
+int read_reply(const char *text, ZelTree &tree, std::vector<bool> *top_objects)
+{
+    const std::size_t length = std::strlen(text);
+    if (length > kZelMaxJsonReplyBytes) {
+        pfm__log_write("ERROR", "REST reply of %zu bytes is longer than %zu bytes; refused",
+                       length, kZelMaxJsonReplyBytes);
+        return KDR_BAD_ARG;
+    }
+    // the JSON reader recurses once per level: bound the nesting first
+    const ZelJsonCount count = zel_json_count(text, length, kZelMaxReplyDepth);
+    if (count.too_deep) {
+        pfm__log_write("ERROR", "REST reply nests deeper than %d levels; refused",
+                       kZelMaxReplyDepth);
+        return KDR_BAD_ARG;
+    }
+    const std::size_t values = count.values + (top_objects ? count.top_objects : 0);
+    if (values > zel_json_values_allowed(length)) {
+        pfm__log_write("ERROR",
+                       "REST reply of %zu bytes holds %zu values, more than the %zu allowed "
+                       "(%zu and one per %zu bytes); refused",
+                       length, values, zel_json_values_allowed(length), kZelJsonFreeValues,
+                       kZelJsonBytesPerValue);
+        return KDR_BAD_ARG;
+    }
+    try {
+        ReplyCallbacks callbacks(top_objects);
+        json::encoding<char> encoding;
+        json::read_json_internal(text, text + length, encoding, callbacks, std::string());
+        tree.swap(callbacks.output());
+    } catch (const std::exception &e) {
+        pfm__log_write("ERROR", "REST reply is not well-formed JSON: %s", e.what());
+        return KDR_BAD_ARG;
+    } catch (...) {
+        pfm__log_write("ERROR", "REST reply is not well-formed JSON");
+        return KDR_BAD_ARG;
+    }
     return 0;
 }
 
@@ -268,7 +418,8 @@ int zel_proc_walk_cpn(const ZelTree &node, CpnResult *result)
     }
     if (result->count < 0 || result->count > result->capacity)
         result->count = std::max(0, std::min(result->count, result->capacity));
-    // Keys at the top level (an object reply) store nothing.
+    // Each element of a top-level array is a row; keys at the top level (an
+    // object reply) store nothing.
     for (const auto &child : node)
         if (child.first.empty())
             ZEL_PASS(cpn_element(child.second, result));
@@ -279,23 +430,8 @@ int ParserBase::parse(const char *text, void *result)
 {
     if (!zel_valid(text))
         return 0;
-    // the JSON reader recurses once per level: bound the nesting first
-    if (!zel_json_depth_within(text, std::strlen(text), kZelMaxReplyDepth)) {
-        pfm__log_write("ERROR", "REST reply nests deeper than %d levels; refused",
-                       kZelMaxReplyDepth);
-        return KDR_BAD_ARG;
-    }
     ZelTree tree;
-    try {
-        std::istringstream in{std::string(text)};
-        boost::property_tree::read_json(in, tree);
-    } catch (const std::exception &e) {
-        pfm__log_write("ERROR", "REST reply is not well-formed JSON: %s", e.what());
-        return KDR_BAD_ARG;
-    } catch (...) {
-        pfm__log_write("ERROR", "REST reply is not well-formed JSON");
-        return KDR_BAD_ARG;
-    }
+    ZEL_PASS(read_reply(text, tree, nullptr));
     ZEL_PASS(readTree(tree, result));
     return 0;
 }
@@ -309,6 +445,31 @@ int PartValidationTree::readTree(const ZelTree &tree, void *result)
 int CpnBasedTree::readTree(const ZelTree &tree, void *result)
 {
     ZEL_PASS(zel_proc_walk_cpn(tree, static_cast<CpnResult *>(result)));
+    return 0;
+}
+
+int CpnBasedTree::parse(const char *text, void *result)
+{
+    if (!zel_valid(text))
+        return 0;
+    ZelTree tree;
+    std::vector<bool> objects;
+    ZEL_PASS(read_reply(text, tree, &objects));
+    // Only the objects of a top-level array are rows: other elements are
+    // dropped with what they hold, and so is anything under a top-level object.
+    std::size_t i = 0, dropped = 0;
+    for (auto it = tree.begin(); it != tree.end(); ++i) {
+        if (!it->first.empty() || (i < objects.size() && objects[i])) {
+            ++it;
+        } else {
+            it = tree.erase(it);
+            ++dropped;
+        }
+    }
+    if (dropped && !objects.empty())
+        pfm__log_write("WARNING", "CPN reply: %zu elements that are not objects skipped",
+                       dropped);
+    ZEL_PASS(readTree(tree, result));
     return 0;
 }
 

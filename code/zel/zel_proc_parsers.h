@@ -14,7 +14,9 @@ class ParserBase {
 public:
     virtual ~ParserBase() = default;
     // Reads text as JSON and runs readTree. An absent text reads nothing (0);
-    // text that is not JSON leaves the result untouched (293001).
+    // text that is not JSON, or longer, deeper or denser in values than the
+    // reply bounds allow, leaves the result untouched (293001, logged). JSON
+    // null reads as an empty value.
     virtual int parse(const char *text, void *result);
     virtual int readTree(const ZelTree &tree, void *result) = 0;
 };
@@ -30,8 +32,11 @@ private:
 };
 
 // CPN reply (array of {cpn, mcode, mpn}) into a CpnResult, growing its rows.
+// Each object of the array makes a row; other elements (numbers, texts,
+// literals, arrays with all they hold) make none and are logged.
 class CpnBasedTree : public ParserBase {
 public:
+    int parse(const char *text, void *result) override;
     int readTree(const ZelTree &tree, void *result) override;
 };
 

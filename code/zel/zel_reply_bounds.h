@@ -7,6 +7,33 @@
 // The service's replies nest a few levels; anything deeper is refused.
 constexpr int kZelMaxReplyDepth = 64;
 
+// The largest reply that goes to a JSON reader (the largest BOM validation
+// reply seen, 10,000 lines of 100 possible parts, is about 110 MB).
+constexpr std::size_t kZelMaxJsonReplyBytes = std::size_t(256) << 20;
+
+// The JSON reader's tree costs about 300 bytes per value. A reply may hold
+// one value per kZelJsonBytesPerValue bytes of its text and kZelJsonFreeValues
+// more, which keeps the tree below about 30 times the text plus 64 MB. The
+// service's replies carry keys of several letters with every value (a BOM
+// validation reply about 12 bytes per value); an array of bare numbers has
+// one value per 2 bytes.
+constexpr std::size_t kZelJsonBytesPerValue = 10;
+constexpr std::size_t kZelJsonFreeValues = 200000;
+
+// What one pass over JSON text finds: the values the reader would build
+// (objects, arrays, texts that are not keys, numbers and literals) and the
+// objects that are elements of a top-level array. Counting stops where the
+// text nests deeper than asked (too_deep). Syntax is left to the parser.
+struct ZelJsonCount {
+    std::size_t values = 0;
+    std::size_t top_objects = 0;
+    bool too_deep = false;
+};
+ZelJsonCount zel_json_count(const char *text, std::size_t length, int max_depth);
+
+// The number of values a JSON reply of length bytes may hold.
+std::size_t zel_json_values_allowed(std::size_t length);
+
 // True when the arrays and objects of the JSON text nest at most max_depth
 // deep (brackets inside strings do not count). Syntax is left to the parser.
 bool zel_json_depth_within(const char *text, std::size_t length, int max_depth);
