@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <QByteArray>
-#include <QXmlStreamReader>
-
 ZelJsonCount zel_json_count(const char *text, std::size_t length, int max_depth)
 {
     ZelJsonCount count;
@@ -84,24 +81,4 @@ std::size_t zel_json_values_allowed(std::size_t length)
 bool zel_json_depth_within(const char *text, std::size_t length, int max_depth)
 {
     return !zel_json_count(text, length, max_depth).too_deep;
-}
-
-bool zel_xml_depth_within(const char *text, std::size_t length, int max_depth)
-{
-    QXmlStreamReader reader(QByteArray::fromRawData(text, static_cast<qsizetype>(length)));
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > max_depth)
-                return false;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return true;
 }

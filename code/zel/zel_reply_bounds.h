@@ -38,9 +38,4 @@ std::size_t zel_json_values_allowed(std::size_t length);
 // deep (brackets inside strings do not count). Syntax is left to the parser.
 bool zel_json_depth_within(const char *text, std::size_t length, int max_depth);
 
-// True when the elements of the XML text nest at most max_depth deep; text
-// that is not well-formed up to the point where it reads too deep counts
-// as within (the parser refuses it then).
-bool zel_xml_depth_within(const char *text, std::size_t length, int max_depth);
-
 #endif
