@@ -329,6 +329,28 @@ TEST_F(BrokenSoap, ReplyShorterThanItsContentLengthFailsEverySoapExport)
     run_table(*this, Reply::cut);
 }
 
+// The end of a body that arrives after the envelope is read with the reply:
+// the call succeeds, and the next one goes over the same connection.
+TEST_F(BrokenSoap, BodyWhoseEndArrivesLateIsReadWhole)
+{
+    const std::string parts = gzip("<parts/>");
+    for (int mode : {normal, direct}) {
+        SCOPED_TRACE(mode == direct ? "direct" : "normal");
+        start(mode, kCurrent);
+        answer("findParts",
+               "\"soap_return_b64\": " + fake_kdr::json_quote(fake_kdr::base64_encode(parts)) +
+                   ", \"late_body\": {\"delay_ms\": 300, \"text\": \"\\r\\n  \\n\"}",
+               Reply::good);
+        document("findParts", parts);
+        EXPECT_EQ(find_call(zel__wsa_find_part), 0);
+        EXPECT_EQ(find_call(zel__wsa_find_part), 0);
+        const std::vector<fake_kdr::FakeRequest> calls = calls_of("findParts");
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].peer_port, calls[1].peer_port);
+        zel__wsa_close();
+    }
+}
+
 TEST_F(BrokenSoap, BadBase64ReturnFailsEveryExportThatReadsOne)
 {
     run_table(*this, Reply::bad_base64);
