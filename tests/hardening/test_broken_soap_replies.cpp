@@ -29,6 +29,7 @@ const char kBadBase64[] = "PHBhcnRzLz4!";  // "<parts/>" and a "!"
 
 class BrokenSoap : public CatalogTest {
 public:
+    using CatalogTest::calls_of;
     using CatalogTest::fake;
     using CatalogTest::script;
 
@@ -68,7 +69,6 @@ public:
         handshake();
         clear_log();
     }
-    using CatalogTest::calls_of;
 };
 
 int free_text(int status, char *text)
