@@ -71,7 +71,8 @@ public:
     }
 };
 
-int free_text(int status, char *text)
+// text by reference: read after the call that fills it
+int free_text(int status, char *&text)
 {
     PFM_FREE(text);
     return status;
@@ -114,7 +115,7 @@ int find_call(int (*e)(PartFilter *, int, char **))
     return free_text(e(&f, 1, &resp), resp);
 }
 
-int strings_call(int status, char **items, int count)
+int strings_call(int status, char **&items, int &count)
 {
     zel_wsa_free_string_array(&items, &count, count > 0 ? count : 0);
     return status;
