@@ -175,9 +175,12 @@ int zel_soap_ManufacturerAliasesManager_checkExistence(struct soap *context, con
                                                        const char *action, ZelSoapCall &call);
 
 // Installs the library's transport rules on a context (once; later calls do
-// nothing): no Accept-Encoding header, and no reuse of a kept-alive
-// connection that holds unread input. Every adapter calls it before its stub.
-// Returns a gSOAP status.
+// nothing): no Accept-Encoding header, no reuse of a kept-alive connection
+// that holds unread input, a reply that ends before its Content-Length fails
+// the call (SOAP_EOF), and so does an end tag that is not the one of the
+// element being read (SOAP_SYNTAX_ERROR), as when the runtime drops a value
+// it cannot convert. Every adapter calls it before its stub. Returns a gSOAP
+// status.
 int zel_soap_transport_setup(struct soap *context);
 
 // After a stub returned 0 on a context set up as above: SOAP_OK when the
@@ -185,8 +188,9 @@ int zel_soap_transport_setup(struct soap *context);
 // service reads and drops (its own namespaces, schema values, SOAP 1.1
 // multi-reference values); else SOAP_NO_TAG (an empty Body),
 // SOAP_TAG_MISMATCH (another element after the response), SOAP_TYPE (an
-// xsi:type on the response naming another type) or SOAP_HREF (a SOAP 1.2
-// reference, which the runtime does not resolve).
+// xsi:type on the response naming another type), SOAP_HREF (a SOAP 1.2
+// reference, which the runtime does not resolve) or SOAP_SYNTAX_ERROR (a
+// misplaced end tag).
 int zel_soap_reply_status(struct soap *context);
 
 // ---- namespace tables ----

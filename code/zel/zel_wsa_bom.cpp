@@ -72,7 +72,10 @@ int zel_wsa_bom_validation_direct(PartList *list, BomValidationResult *resp)
     int reply_len = 0;
     BufferGuard reply_guard{reply};
     ZEL_PASS(zel_wsa_bom_validation_call(json, json_size, &reply, &reply_len));
-    ZEL_PASS(zel_rest_parse_bom_validation(reply, resp, zel_valid(list) ? list->count : 0));
+    // a reply without data is the empty reply text, refused as the REST road
+    // refuses an empty body
+    ZEL_PASS(zel_rest_parse_bom_validation(reply != nullptr ? reply : "", resp,
+                                           zel_valid(list) ? list->count : 0));
     return ZEL_OK;
 }
 

@@ -17,6 +17,7 @@ namespace {
 struct RawReply {
     char *data = nullptr;
     int length = 0;
+    bool lost = false;  // the last payload could not be kept
 } last_raw_reply;
 
 // Key material of the installation, read once from the settings.
@@ -90,6 +91,7 @@ void zel_wsa_clear_raw_reply()
     PFM_FREE(last_raw_reply.data);
     last_raw_reply.data = nullptr;
     last_raw_reply.length = 0;
+    last_raw_reply.lost = false;
 }
 
 void zel_wsa_keep_raw_reply(const void *payload, int length)
@@ -98,8 +100,12 @@ void zel_wsa_keep_raw_reply(const void *payload, int length)
     if (!payload || length < 1)
         return;
     char *copy = static_cast<char *>(PFM_CALLOC(static_cast<size_t>(length) + 100, 1));
-    if (!copy)
+    if (!copy) {
+        // the operation goes on; the raw data call reports the loss
+        last_raw_reply.lost = true;
+        zel_wsa_internal_failure("copy != nullptr", __FILE__, __LINE__);
         return;
+    }
     std::memcpy(copy, payload, static_cast<size_t>(length));
     last_raw_reply.data = copy;
     last_raw_reply.length = length;
@@ -261,6 +267,12 @@ int zel_wsa_time_stamp(char **stamp)
 extern "C" int zel__wsa_get_raw_data(void **data, int *len)
 {
     ZEL_CHECK(zel_valid(data) && zel_valid(len), ZEL_BAD_ARG);
+    if (last_raw_reply.lost) {
+        pfm__log_write("ERROR", "The last reply could not be kept for lack of memory");
+        *data = nullptr;
+        *len = 0;
+        return ZEL_NO_MEMORY;
+    }
     ZEL_PASS(zel_wsa_copy_buffer(data, last_raw_reply.data, last_raw_reply.length));
     *len = last_raw_reply.length;
     return ZEL_OK;

@@ -8,9 +8,11 @@
 // next call opens a fresh connection instead of reading that reply.
 //
 // It also refuses, before the runtime reads it, a reply whose Content-Length
-// is not a plain decimal within the bounds of a reply, and it watches how a
-// reply's Body is read, so that the adapters can refuse what the runtime
-// would take as success (zel_soap_reply_status).
+// is not a plain decimal within the bounds of a reply, and a reply that ends
+// before the length it declares; it refuses an end tag that is not the one
+// of the element being read, and it watches how a reply's Body is read, so
+// that the adapters can refuse what the runtime would take as success
+// (zel_soap_reply_status).
 #include <poll.h>
 #include <strings.h>
 
@@ -47,7 +49,11 @@ struct TransportData {
     int (*parse_header)(struct soap *, const char *, const char *);
     int (*element_begin)(struct soap *, const char *);
     int (*element_end)(struct soap *, const char *, const char *);
+    int (*parse_http)(struct soap *);
+    int (*final_recv)(struct soap *);
     bool reply_unread = false;  // sent since the last read
+    bool body_counted = false;  // the reply's HTTP header has been read
+    unsigned long long body_received = 0;  // bytes of the reply's body received
     BodyWatch body;
 };
 
@@ -106,7 +112,45 @@ size_t recv(struct soap *context, char *buffer, size_t size)
 {
     TransportData *data = data_of(context);
     data->reply_unread = false;
-    return data->recv(context, buffer, size);
+    size_t count = data->recv(context, buffer, size);
+    data->body_received += count;
+    return count;
+}
+
+// The HTTP header is read: what the buffer holds past it is the first of the
+// body (as sent, before any decompression).
+int parse_http(struct soap *context)
+{
+    TransportData *data = data_of(context);
+    int status = data->parse_http(context);
+    data->body_counted = true;
+    data->body_received = context->buflen - context->bufidx;
+    return status;
+}
+
+// The runtime has read all it wants of the reply: the body must reach the
+// declared Content-Length. The runtime stops at the end of the envelope (and
+// of its attachments), so the rest of the body is read here and dropped; a
+// connection that ends first cut the reply short.
+int final_recv(struct soap *context)
+{
+    TransportData *data = data_of(context);
+    if (data->body_counted && context->length > 0 &&
+        (context->imode & SOAP_IO) != SOAP_IO_CHUNK) {
+        char scratch[16384];
+        while (data->body_received < context->length) {
+            unsigned long long rest = context->length - data->body_received;
+            size_t count = data->recv(context, scratch,
+                                      rest < sizeof scratch ? static_cast<size_t>(rest)
+                                                            : sizeof scratch);
+            if (count == 0) {
+                context->keep_alive = 0;
+                return context->error = SOAP_EOF;
+            }
+            data->body_received += count;
+        }
+    }
+    return data->final_recv != nullptr ? data->final_recv(context) : SOAP_OK;
 }
 
 // A reply's length: digits only (blanks around them allowed), at most what
@@ -222,6 +266,14 @@ int element_end(struct soap *context, const char *tag, const char *expected)
 {
     TransportData *data = data_of(context);
     BodyWatch &body = data->body;
+    // The end tag of another element: the reader gave up inside a value it
+    // could not convert and lost its place. The runtime reads such a value
+    // (a base64 text with a foreign character, say) as absent, with no error.
+    if (tag != nullptr && expected != nullptr && soap_match_tag(context, tag, expected) != SOAP_OK) {
+        body.refuse(SOAP_SYNTAX_ERROR);
+        context->keep_alive = 0;  // the rest of the reply is never read
+        return context->error = SOAP_SYNTAX_ERROR;
+    }
     if (context->level == 3) {
         // a Body child ended. The runtime offers the elements after the
         // response to the element reader (and so to element_begin) in SOAP
@@ -273,6 +325,8 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
     data->parse_header = context->fparsehdr;
     data->element_begin = context->feltbegin;
     data->element_end = context->feltendin;
+    data->parse_http = context->fparse;
+    data->final_recv = context->fpreparefinalrecv;
     plugin->id = kPluginId;
     plugin->data = data;
     plugin->fcopy = copy_data;
@@ -284,6 +338,8 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
     context->fparsehdr = parse_header;
     context->feltbegin = element_begin;
     context->feltendin = element_end;
+    context->fparse = parse_http;
+    context->fpreparefinalrecv = final_recv;
     return SOAP_OK;
 }
 
@@ -294,6 +350,7 @@ int zel_soap_transport_setup(struct soap *context)
     if (TransportData *data = data_of(context)) {
         restore_version(context, data->body);
         data->body = BodyWatch();  // a new call
+        data->body_counted = false;
         return SOAP_OK;
     }
     return soap_register_plugin_arg(context, create, nullptr);

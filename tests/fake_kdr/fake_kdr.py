@@ -29,6 +29,7 @@ response (combinable):
                                              a realistic gzip document built from
                                              the request (SOAP return or REST body)
   trailing                                   text sent after the counted body
+  late_body {delay_ms, text}                 counted text sent after a pause
 Without a script: SOAP in the request's version, an empty response element;
 anything else 200 with an empty body.
 
@@ -739,7 +740,7 @@ class MainHandler(socketserver.BaseRequestHandler):
             status, headers, body = soap_answer(req, resp)
         else:
             status, headers, body = resp.get("status", 200), [], b""
-        headers.append(("Content-Length", str(len(body))))
+        headers.append(("Content-Length", str(len(body) + len(late_body(resp)))))
         headers.append(("Connection", "keep-alive" if keep else "close"))
         for name, value in resp.get("headers", {}).items():
             headers = [h for h in headers if h[0].lower() != name.lower()]
@@ -751,6 +752,7 @@ class MainHandler(socketserver.BaseRequestHandler):
             return False
         # trailing bytes go out with the body, in one write
         self.sock.sendall(body + resp.get("trailing", "").encode("utf-8"))
+        send_late_body(self.sock, resp)
         return keep
 
     def connect(self, reader, target, headers, keep):
@@ -948,6 +950,29 @@ def parts_document(shape):
                            % (part_attributes(i), i, i % 11))
         out.append("</parts></%s>" % root)
     return gzip_document("".join(out))
+
+
+# ------------------------------------------------- late end of a reply body
+#
+# response "late_body": {"delay_ms": N, "text": T} counts T into the
+# Content-Length and sends it N ms (default 200) after the rest of the reply:
+# the last bytes of a body that arrive after the envelope.
+
+RESPONSE_KEYS.add("late_body")
+
+
+def late_body(resp):
+    late = resp.get("late_body")
+    if not isinstance(late, dict) or not isinstance(late.get("text", ""), str):
+        return b""
+    return late.get("text", "").encode("utf-8")
+
+
+def send_late_body(sock, resp):
+    data = late_body(resp)
+    if data:
+        time.sleep(float(resp["late_body"].get("delay_ms", 200)) / 1000.0)
+        sock.sendall(data)
 
 
 # ---------------------------------------------------------------- main

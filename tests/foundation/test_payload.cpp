@@ -220,10 +220,17 @@ TEST_F(Payload, RawReplyIsKeptWithSpareZeros)
     zel_wsa_clear_raw_reply();
     EXPECT_EQ(raw(), "");
     EXPECT_EQ(zel__wsa_get_raw_data(nullptr, nullptr), ZEL_BAD_ARG);
-    // a failed copy leaves the last raw reply empty
+    // a failed copy leaves nothing of the earlier reply, and the raw data
+    // call reports the loss until the next reply is kept or cleared
     zel_wsa_keep_raw_reply("abc", 3);
     pfm_test_fail_nth_alloc(1);
     zel_wsa_keep_raw_reply("defg", 4);
+    void *data = reinterpret_cast<void *>(0x1);
+    int len = -1;
+    EXPECT_EQ(zel__wsa_get_raw_data(&data, &len), ZEL_NO_MEMORY);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(len, 0);
+    zel_wsa_clear_raw_reply();
     EXPECT_EQ(raw(), "");
 }
 
