@@ -3,29 +3,73 @@
 # Then it builds and runs the suite once more under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer (in build-asan; ZEL_SANITIZE=0
 # skips it), and ends with a short run of every fuzz target (scripts/fuzz.sh,
-# 60 s each; ZEL_FUZZ=0 skips it).
+# 60 s each; ZEL_FUZZ=0 skips it). Every phase runs whatever the earlier ones
+# gave; the end lists each phase's result, and the exit status is 1 when any
+# of them failed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZEL_BUILD_DIR:-$root/build}"
 jobs="${ZEL_JOBS:-$(nproc)}"
-
-bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
-
 sanitize="${ZEL_SANITIZE:-1}"
+fuzz="${ZEL_FUZZ:-1}"
 
-if [ "$sanitize" = "1" ]; then
-  san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+deps_phase() {
+  bash "$root/scripts/install-deps.sh"
+}
+
+normal_phase() {
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" -j "$jobs"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+}
+
+sanitizer_phase() {
+  local san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san"
   cmake --build "$root/build-asan" -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" ctest --test-dir "$root/build-asan" --output-on-failure \
-    -j "$jobs" --timeout 300
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
+    ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 300
+}
+
+fuzz_phase() {
+  ZEL_FUZZ_SECONDS="${ZEL_FUZZ_SECONDS:-60}" bash "$root/scripts/fuzz.sh"
+}
+
+results=()
+failed=0
+
+# Runs a phase in a subshell that stops at its first failing command.
+run_phase() {
+  local name="$1" phase="$2"
+  echo "==== test.sh: $name"
+  set +e
+  ( set -e; "$phase" )
+  local status=$?
+  set -e
+  if [ "$status" -eq 0 ]; then
+    results+=("$name: passed")
+  else
+    results+=("$name: FAILED (exit status $status)")
+    failed=1
+  fi
+}
+
+run_phase "dependencies" deps_phase
+run_phase "build and tests" normal_phase
+if [ "$sanitize" = "1" ]; then
+  run_phase "sanitizer build and tests" sanitizer_phase
+else
+  results+=("sanitizer build and tests: skipped (ZEL_SANITIZE=$sanitize)")
+fi
+if [ "$fuzz" = "1" ]; then
+  run_phase "fuzz" fuzz_phase
+else
+  results+=("fuzz: skipped (ZEL_FUZZ=$fuzz)")
 fi
 
-fuzz="${ZEL_FUZZ:-1}"
-if [ "$fuzz" = "1" ]; then
-  ZEL_FUZZ_SECONDS="${ZEL_FUZZ_SECONDS:-60}" bash "$root/scripts/fuzz.sh"
-fi
+echo "==== test.sh: results"
+for r in "${results[@]}"; do
+  echo "  $r"
+done
+exit "$failed"

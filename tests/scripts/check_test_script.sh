@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs scripts/test.sh with stand-ins for dpkg-query, cmake, ctest and the
+# fuzz targets, each failing where a case says, and checks that every phase
+# ran and the end names each phase's result.
+set -euo pipefail
+root="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/fuzz/fuzz"
+
+# A stand-in logs its arguments and fails when they match $FAIL_ON.
+for tool in cmake ctest; do
+  cat > "$work/bin/$tool" <<EOT
+#!/usr/bin/env bash
+echo "$tool \$*" >> "$work/calls"
+if [ -n "\${FAIL_ON:-}" ] && [[ "$tool \$*" == \$FAIL_ON ]]; then exit 8; fi
+if [ "$tool" = ctest ]; then echo "100% tests passed, 0 tests failed out of 3"; fi
+EOT
+done
+printf '#!/usr/bin/env bash\necho "install ok installed"\n' > "$work/bin/dpkg-query"
+for t in fuzz_rest_replies fuzz_payload fuzz_part_keys fuzz_version_text fuzz_soap_replies; do
+  printf '#!/usr/bin/env bash\necho "fuzz %s" >> "%s/calls"\n' "$t" "$work" > "$work/fuzz/fuzz/$t"
+done
+chmod +x "$work/bin/"* "$work/fuzz/fuzz/"*
+
+fails=0
+# case: what fails | expected exit | expected lines of the results | calls
+check() {
+  local name="$1" fail_on="$2" want_status="$3" want_results="$4" want_calls="$5"
+  rm -f "$work/calls"
+  local status=0 out
+  out="$(PATH="$work/bin:$PATH" FAIL_ON="$fail_on" ZEL_BUILD_DIR="$work/build" \
+    ZEL_FUZZ_BUILD_DIR="$work/fuzz" ZEL_FUZZ_SECONDS=1 ZEL_JOBS=1 \
+    bash "$root/scripts/test.sh" 2>&1)" || status=$?
+  local results calls
+  results="$(sed -n '/^==== test.sh: results$/,$p' <<<"$out" | sed 1d | sed 's/^  //')"
+  calls="$(grep -cE '^(ctest|fuzz) ' "$work/calls" || true)"
+  if [ "$status" != "$want_status" ] || [ "$results" != "$want_results" ] ||
+     [ "$calls" != "$want_calls" ]; then
+    echo "case $name: exit $status (want $want_status), $calls test and fuzz runs (want $want_calls)"
+    echo "results:"; echo "$results"; echo "want:"; echo "$want_results"
+    echo "--- output"; echo "$out"
+    fails=1
+  fi
+}
+
+check "all pass" "" 0 "dependencies: passed
+build and tests: passed
+sanitizer build and tests: passed
+fuzz: passed" 7
+check "normal tests fail" "ctest --test-dir $work/build *" 1 "dependencies: passed
+build and tests: FAILED (exit status 8)
+sanitizer build and tests: passed
+fuzz: passed" 7
+check "sanitizer build fails" "cmake --build $root/build-asan*" 1 "dependencies: passed
+build and tests: passed
+sanitizer build and tests: FAILED (exit status 8)
+fuzz: passed" 6
+check "normal build fails" "cmake --build $work/build*" 1 "dependencies: passed
+build and tests: FAILED (exit status 8)
+sanitizer build and tests: passed
+fuzz: passed" 6
+check "fuzz build fails" "cmake --build $work/fuzz*" 1 "dependencies: passed
+build and tests: passed
+sanitizer build and tests: passed
+fuzz: FAILED (exit status 8)" 2
+[ "$fails" = 0 ] && echo "test.sh phases: ok"
+exit "$fails"

@@ -1,0 +1,142 @@
+// Every test program runs in a network namespace of its own, with only the
+// loopback interface, up: a listener of this process (and of the fake
+// service it starts, which inherits the namespace) sees only this process's
+// connections, and a port that nothing here listens on is closed, whatever
+// else runs on the machine.
+//
+// The namespace is made before main(), while the process has one thread.
+// As root it is a plain unshare(CLONE_NEWNET); otherwise a user namespace
+// mapping only the own user and group makes it, and the capabilities that
+// came with it are dropped again. Where neither is allowed the program runs
+// on the shared network, and private_network_gate.cpp skips the tests that
+// need it.
+#include "private_network.h"
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Set before the dynamic initialisation of this file: plain storage only.
+bool g_tried = false;
+char g_refusal[512];  // empty: the namespace is made
+
+std::string failure(const char *what)
+{
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Empty on success.
+std::string loopback_up()
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return failure("socket");
+    ifreq ifr;
+    std::memset(&ifr, 0, sizeof ifr);
+    std::strcpy(ifr.ifr_name, "lo");
+    std::string why;
+    if (ioctl(fd, SIOCGIFFLAGS, &ifr) != 0) {
+        why = failure("SIOCGIFFLAGS lo");
+    } else {
+        ifr.ifr_flags |= IFF_UP | IFF_RUNNING;
+        if (ioctl(fd, SIOCSIFFLAGS, &ifr) != 0)
+            why = failure("SIOCSIFFLAGS lo");
+    }
+    close(fd);
+    return why;
+}
+
+bool write_proc(const char *path, const std::string &text)
+{
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    return ok;
+}
+
+// A user namespace with the own user and group mapped, a network namespace
+// in it, the loopback up, and no capabilities left. Empty on success.
+std::string unprivileged_namespace(uid_t uid, gid_t gid)
+{
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+        return failure("unshare(CLONE_NEWUSER | CLONE_NEWNET)");
+    if (!write_proc("/proc/self/setgroups", "deny") ||
+        !write_proc("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1\n") ||
+        !write_proc("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1\n"))
+        return failure("user namespace map");
+    std::string why = loopback_up();
+    if (!why.empty())
+        return why;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2];
+    std::memset(data, 0, sizeof data);
+    if (syscall(SYS_capset, &header, data) != 0)
+        return failure("capset");
+    return "";
+}
+
+std::string make_namespace()
+{
+    if (unshare(CLONE_NEWNET) == 0)
+        return loopback_up();
+    const std::string as_root = failure("unshare(CLONE_NEWNET)");
+    // A half-made user namespace cannot be left again: try it in a child
+    // first, then here.
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return as_root;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string why = unprivileged_namespace(uid, gid);
+        if (!why.empty() && write(fds[1], why.data(), why.size()) < 0)
+            _exit(2);
+        _exit(why.empty() ? 0 : 1);
+    }
+    close(fds[1]);
+    char buf[256];
+    const ssize_t n = pid > 0 ? read(fds[0], buf, sizeof buf) : -1;
+    close(fds[0]);
+    int wstatus = 0;
+    const bool ok = pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus) &&
+                    WEXITSTATUS(wstatus) == 0;
+    if (!ok)
+        return as_root + "; " + (n > 0 ? std::string(buf, static_cast<size_t>(n)) : "no user namespace");
+    return unprivileged_namespace(uid, gid);
+}
+
+__attribute__((constructor(101))) void enter_private_network()
+{
+    const std::string why = make_namespace();
+    std::snprintf(g_refusal, sizeof g_refusal, "%s", why.c_str());
+    g_tried = true;
+}
+
+}  // namespace
+
+namespace zel_test {
+
+bool private_network(std::string *why)
+{
+    if (why)
+        *why = g_tried ? g_refusal : "not made";
+    return g_tried && g_refusal[0] == '\0';
+}
+
+}  // namespace zel_test
