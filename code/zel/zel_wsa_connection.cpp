@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stdsoap2.h"
+#include "zel_wsa_documents.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -453,6 +454,14 @@ int zel_wsa_old_server_road(bool *old)
     }
     *old = zel_wsa_is_old_server();
     return ZEL_OK;
+}
+
+int zel_wsa_old_server_road(bool *old, char **resp)
+{
+    int status = zel_wsa_old_server_road(old);
+    if (status != ZEL_OK && zel_valid(resp))
+        zel_wsa_reset_output(resp);
+    return status;
 }
 
 bool zel_wsa_is_old_server()

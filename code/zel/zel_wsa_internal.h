@@ -217,6 +217,9 @@ bool zel_wsa_is_old_server();
 // precondition (a handshake run by this call, or the state an earlier one
 // left) is returned; otherwise 0 with the answer of zel_wsa_is_old_server.
 int zel_wsa_old_server_road(bool *old);
+// The same for an export that hands a document back: on failure its output
+// (when valid) is reset.
+int zel_wsa_old_server_road(bool *old, char **resp);
 // Compares version texts by their leading dotted numbers (negative, 0,
 // positive); texts that do not start with a number compare byte-wise.
 int zel_wsa_compare_versions(const char *text, const char *reference);

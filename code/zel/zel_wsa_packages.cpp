@@ -87,12 +87,9 @@ extern "C" {
 int zel__wsa_get_package_by_name(const char *names, char **resp)
 {
     bool old = false;
-    int status = zel_wsa_old_server_road(&old);
-    if (status != ZEL_OK) {
-        if (zel_valid(resp))
-            zel_wsa_reset_output(resp);
+    const int status = zel_wsa_old_server_road(&old, resp);
+    if (status != ZEL_OK)
         return status;
-    }
     if (old)
         return packages_by_name_soap(names, resp);
     if (zel_flags.direct_connection)

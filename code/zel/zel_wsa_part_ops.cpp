@@ -172,12 +172,9 @@ int zel__wsa_extend_search_part(const char *mcode, const char *mpn, int max_part
     if (zel_flags.direct_connection)
         return search_part(mcode, mpn, max_part_num, resp, true);
     bool old = false;
-    int status = zel_wsa_old_server_road(&old);
-    if (status != ZEL_OK) {
-        if (zel_valid(resp))
-            zel_wsa_reset_output(resp);
+    const int status = zel_wsa_old_server_road(&old, resp);
+    if (status != ZEL_OK)
         return status;
-    }
     if (old)
         return search_part(mcode, mpn, max_part_num, resp, false);
     return search_part_rest(mcode, mpn, max_part_num, nullptr, 0, false, resp);
@@ -189,12 +186,9 @@ int zel__wsa_extend_search_part_constrains(const char *mcode, const char *mpn, i
     if (zel_flags.direct_connection)
         return search_part_constraints(mcode, mpn, max_part_num, filters, n, resp, true);
     bool old = false;
-    int status = zel_wsa_old_server_road(&old);
-    if (status != ZEL_OK) {
-        if (zel_valid(resp))
-            zel_wsa_reset_output(resp);
+    const int status = zel_wsa_old_server_road(&old, resp);
+    if (status != ZEL_OK)
         return status;
-    }
     if (old)
         return search_part_constraints(mcode, mpn, max_part_num, filters, n, resp, false);
     return search_part_rest(mcode, mpn, max_part_num, filters, n, true, resp);
