@@ -3,7 +3,8 @@
 # bundled fake KDR service on 127.0.0.1. Builds first when needed.
 #   demo.sh [SUB-COMMAND [ARGS]] ...  further zel_host sub-commands, run
 #                                     after the main job, before close
-# The library log is kept in <build>/demo/library.log.
+# The library log is kept in <build>/demo/library.log, or in the file that
+# ZEL_DEMO_LOG names.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZEL_BUILD_DIR:-$root/build}"
@@ -15,8 +16,8 @@ if [ ! -x "$build/host/zel_host" ]; then
 fi
 
 work="$(mktemp -d)"
-log="$build/demo/library.log"
-mkdir -p "$build/demo"
+log="${ZEL_DEMO_LOG:-$build/demo/library.log}"
+mkdir -p "$(dirname "$log")"
 : > "$log"
 fake_pid=""
 cleanup() {

@@ -4,6 +4,9 @@
 # against the fake service's default answers.
 set -euo pipefail
 root="$1"
+# a library log of its own: other tests run the demo at the same time
+export ZEL_DEMO_LOG="$(mktemp /tmp/zel-demo-XXXXXX.log)"
+trap 'rm -f "$ZEL_DEMO_LOG"' EXIT
 here="$root/tests/catalog"
 rc=0
 out="$(bash "$root/scripts/demo.sh" aliases Demo add-aliases Demo Acme=ACME Empty= \

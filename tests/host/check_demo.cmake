@@ -3,6 +3,8 @@
 # It keeps the library log and says where; an extra word that is no
 # sub-command is refused, not read as an argument of the demo's own last one.
 set(ENV{ZEL_BUILD_DIR} ${BUILD_DIR})
+# a log of its own: other tests run the demo at the same time
+set(ENV{ZEL_DEMO_LOG} ${BUILD_DIR}/demo/check-demo.log)
 execute_process(COMMAND bash ${DEMO} version status RESULT_VARIABLE rc OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

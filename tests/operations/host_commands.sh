@@ -3,6 +3,9 @@
 # the fake service through the demo script; each hands back its document.
 set -euo pipefail
 root="$1"
+# a library log of its own: other tests run the demo at the same time
+export ZEL_DEMO_LOG="$(mktemp /tmp/zel-demo-XXXXXX.log)"
+trap 'rm -f "$ZEL_DEMO_LOG"' EXIT
 rc=0
 out="$(bash "$root/scripts/demo.sh" check-part ACME:74HC00 TI:SN74LS04N \
   part-geometry retry=1 ACME:74HC00 part-geometry-report ACME:74HC00 \

@@ -3,6 +3,9 @@
 # part exports against the fake service through the demo script.
 set -euo pipefail
 root="$1"
+# a library log of its own: other tests run the demo at the same time
+export ZEL_DEMO_LOG="$(mktemp /tmp/zel-demo-XXXXXX.log)"
+trap 'rm -f "$ZEL_DEMO_LOG"' EXIT
 rc=0
 out="$(bash "$root/scripts/demo.sh" package-by-name SO14,SO8 pkg-geometry SO14 SO8 \
   package-metadata part-metadata search-part ACME 74HC00 10 \
