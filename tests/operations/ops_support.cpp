@@ -62,6 +62,26 @@ void init_library(Mode mode, const ScratchDir &install, const char *timeout)
     ASSERT_EQ(zel__wsa_kdr_offline(), 0);
 }
 
+bool legacy_parts_client()
+{
+    for (const ZelCallRow &row : soap_call_table)
+        if (row.call_id == 3)
+            return row.legacy.stub != nullptr;
+    return false;
+}
+
+void handshake(Mode mode, const char *version)
+{
+    fake_kdr::FakeKdr &fake = fake_for(mode);
+    ASSERT_TRUE(fake.script(version_script(version)));
+    int connected = 0;
+    char text[512];
+    ASSERT_EQ(zel__wsa_connection_status(&connected, text, sizeof text), 0);
+    ASSERT_EQ(connected, 1) << text;
+    ASSERT_EQ(zel_flags.connected, 1) << text;
+    ASSERT_TRUE(fake.reset());
+}
+
 std::string op_script(const std::string &op, const std::string &response, int times)
 {
     return "{\"match\": {\"op\": " + fake_kdr::json_quote(op) +

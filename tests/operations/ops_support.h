@@ -26,6 +26,14 @@ fake_kdr::FakeKdr &fake_for(Mode mode);
 // timeout: the KDR_SERVICE_TIMEOUT setting.
 void init_library(Mode mode, const ScratchDir &install, const char *timeout = "10");
 
+// The version text of a current server.
+constexpr const char *kCurrentServer = "5.2.0-KDR-build-2.1";
+// True when this build has the legacy parts client (call id 3).
+bool legacy_parts_client();
+// Runs the handshake against mode's fake, answering getVersion with
+// version, then clears what the fake recorded.
+void handshake(Mode mode, const char *version = kCurrentServer);
+
 // A script for requests of op (a SOAP operation) or of a path prefix.
 std::string op_script(const std::string &op, const std::string &response, int times = 1);
 std::string path_script(const std::string &path, const std::string &response, int times = 1);

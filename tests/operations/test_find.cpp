@@ -72,12 +72,7 @@ protected:
             return;
         if (!has_client(GetParam()))
             GTEST_SKIP() << "no client of " << op().op << " in this mode in this build";
-        ASSERT_TRUE(fake().script(ops::version_script("5.2.0-KDR-build-2.1")));
-        int connected = 0;
-        char text[512];
-        ASSERT_EQ(zel__wsa_connection_status(&connected, text, sizeof text), 0);
-        ASSERT_EQ(zel_flags.connected, 1) << text;
-        ASSERT_TRUE(fake().reset());
+        ops::handshake(GetParam().mode);
     }
     void TearDown() override
     {

@@ -19,17 +19,9 @@ namespace {
 using Keys = std::vector<std::pair<std::string, std::string>>;
 const Keys two_keys = {{"ACME", "74HC00"}, {"TI", "SN74LS04N"}};
 
-const char *const current_server = "5.2.0-KDR-build-2.1";
+const char *const current_server = ops::kCurrentServer;
 const char *const old_server = "5.0.3-KDR-build-2.0";
 const char *const unknown_server_exception = "com.kulva.kdr.services.UnexpectedException: busy";
-
-bool legacy_parts_client()
-{
-    for (const ZelCallRow &row : soap_call_table)
-        if (row.call_id == 3)
-            return row.legacy.stub != nullptr;
-    return false;
-}
 
 // The Location elements of a checkStatus request: the location names and
 // whether every one carries its five booleans as false.
@@ -84,16 +76,12 @@ protected:
         ops::init_library(GetParam(), install_);
         if (HasFatalFailure())
             return;
-        if (GetParam() == Mode::normal && !legacy_parts_client())
+        if (GetParam() == Mode::normal && !ops::legacy_parts_client())
             GTEST_SKIP() << "no legacy parts client in this build";
-        ASSERT_TRUE(fake().script(ops::version_script(current_server)));
         // the handshake, before the calls under test
-        int connected = 0;
-        char text[512];
-        ASSERT_EQ(zel__wsa_connection_status(&connected, text, sizeof text), 0);
-        ASSERT_EQ(connected, 1) << text;
-        ASSERT_EQ(zel_flags.connected, 1) << text;
-        ASSERT_TRUE(fake().reset());
+        ops::handshake(GetParam());
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(fake().script(ops::version_script(current_server)));
     }
     void TearDown() override { zel__wsa_close(); }

@@ -16,17 +16,9 @@ using ops::Mode;
 namespace {
 using Keys = std::vector<std::pair<std::string, std::string>>;
 
-const char *const current_server = "5.2.0-KDR-build-2.1";
+const char *const current_server = ops::kCurrentServer;
 const char *const old_server = "5.0.3-KDR-build-2.0";
 const char *const bystatus = "/kdrservices/rest/parts/get/bystatus";
-
-bool legacy_parts_client()
-{
-    for (const ZelCallRow &row : soap_call_table)
-        if (row.call_id == 3)
-            return row.legacy.stub != nullptr;
-    return false;
-}
 
 // A REST geometry object of one key as the library writes it.
 std::string key_json(const std::string &mcode, const std::string &mpn, int location)
@@ -43,14 +35,9 @@ protected:
         ops::init_library(GetParam(), install_);
         if (HasFatalFailure())
             return;
-        if (GetParam() == Mode::normal && !legacy_parts_client())
+        if (GetParam() == Mode::normal && !ops::legacy_parts_client())
             GTEST_SKIP() << "no legacy parts client in this build";
-        ASSERT_TRUE(fake().script(ops::version_script(current_server)));
-        int connected = 0;
-        char text[512];
-        ASSERT_EQ(zel__wsa_connection_status(&connected, text, sizeof text), 0);
-        ASSERT_EQ(connected, 1) << text;
-        ASSERT_TRUE(fake().reset());
+        ops::handshake(GetParam());
     }
     void TearDown() override
     {
