@@ -3,6 +3,7 @@
 // HTTP), and helpers to script replies and read what the service received.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,16 @@
 #include "pfm_test.h"
 #include "support.h"
 #include "zel_wsa_internal.h"
+
+// A part key of mcode and mpn, the rest empty.
+inline PartKey part_key(const char *mcode, const char *mpn)
+{
+    PartKey k;
+    std::memset(&k, 0, sizeof k);
+    std::strcpy(k.mcode, mcode);
+    std::strcpy(k.mpn, mpn);
+    return k;
+}
 
 class CatalogTest : public ::testing::Test {
 protected:

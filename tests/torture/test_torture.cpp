@@ -51,18 +51,9 @@ int free_text(int status, char *text, std::string &out)
 
 std::string flag(const char *name, int value) { return std::string(name) + " " + std::to_string(value); }
 
-PartKey key(const char *mcode, const char *mpn)
-{
-    PartKey k;
-    std::memset(&k, 0, sizeof k);
-    std::strcpy(k.mcode, mcode);
-    std::strcpy(k.mpn, mpn);
-    return k;
-}
-
 int status_call(int (*e)(PartStatusRequest *, char **), std::string &out)
 {
-    PartKey keys[2] = {key("TI", "74HC00"), key("ST", "LM358")};
+    PartKey keys[2] = {part_key("TI", "74HC00"), part_key("ST", "LM358")};
     PartStatusRequest rq;
     std::memset(&rq, 0, sizeof rq);
     rq.part_keys = keys;
