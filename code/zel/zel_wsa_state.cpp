@@ -458,7 +458,14 @@ int zel__wsa_close(void)
 
 char zel__wsa_kdr_offline(void) { return zel_flags.offline; }
 
-void zel__wsa_set_kdr_offline(char offline) { zel_flags.offline = offline; }
+// After a failed init the library is not set up, which is not offline: the
+// status and the data calls keep giving the init's reason.
+void zel__wsa_set_kdr_offline(char offline)
+{
+    if (offline && !soap_initialised && !init_failure.empty())
+        return;
+    zel_flags.offline = offline;
+}
 
 char zel__wsa_moxel_connection(void) { return zel_flags.direct_connection; }
 
