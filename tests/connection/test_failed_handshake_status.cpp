@@ -370,33 +370,45 @@ TEST_F(FailedHandshake, FailedDirectInitNamesItsReason)
     }
 }
 
-// A host that puts the library offline after a failed init: the library is
-// still not set up, and says why; the data calls do not answer 0.
+// A host that puts the library offline after a failed init, by either of
+// the two setters: the library is still not set up, and says why; the data
+// calls do not answer 0.
 TEST_F(FailedHandshake, OfflineForcedAfterAFailedInitKeepsItsReason)
 {
+    const struct {
+        const char *name;
+        void (*force)();
+    } setters[] = {
+        {"set_kdr_offline", [] { zel__wsa_set_kdr_offline(1); }},
+        {"set_kdr_flags", [] { zel__wsa_set_kdr_flags(0, 0, 1); }},
+    };
     set_env("KDR_DIRECT_CONNECTION", "YES");
     set_env("KDR_SERVICE_KEY_NAME", nullptr);
     set_env("KDR_SERVICE_HOST", "127.0.0.1:1");
-    ASSERT_EQ(zel__wsa_init(dir.file("comm").c_str(), 0), PFM_ERR_NOKEY);
-    zel__wsa_set_kdr_offline(1);
-    EXPECT_EQ(zel__wsa_kdr_offline(), 0) << "not set up is not offline";
-    int connected = -1;
-    EXPECT_EQ(status_text(&connected),
-              "KDR services are not set up: the key settings KDR_SERVICE_KEY_NAME and "
-              "KDR_SERVICE_KEY_FILE of the direct mode are missing or unusable");
-    EXPECT_EQ(connected, 0);
-    clear_log();
-    char *version = nullptr;
-    EXPECT_EQ(zel__wsa_get_version(&version), 296008);
-    EXPECT_EQ(version, nullptr);
-    for (const Export &e : exports) {
-        SCOPED_TRACE(e.name);
-        const Outcome got = e.call();
-        EXPECT_EQ(got.status, 296008);
-        EXPECT_TRUE(got.empty);
+    for (const auto &setter : setters) {
+        SCOPED_TRACE(setter.name);
+        ASSERT_EQ(zel__wsa_init(dir.file("comm").c_str(), 0), PFM_ERR_NOKEY);
+        setter.force();
+        EXPECT_EQ(zel__wsa_kdr_offline(), 0) << "not set up is not offline";
+        int connected = -1;
+        EXPECT_EQ(status_text(&connected),
+                  "KDR services are not set up: the key settings KDR_SERVICE_KEY_NAME and "
+                  "KDR_SERVICE_KEY_FILE of the direct mode are missing or unusable");
+        EXPECT_EQ(connected, 0);
+        clear_log();
+        char *version = nullptr;
+        EXPECT_EQ(zel__wsa_get_version(&version), 296008);
+        EXPECT_EQ(version, nullptr);
+        for (const Export &e : exports) {
+            SCOPED_TRACE(e.name);
+            const Outcome got = e.call();
+            EXPECT_EQ(got.status, 296008);
+            EXPECT_TRUE(got.empty);
+        }
+        EXPECT_EQ(log_text().find("NO_HOST"), std::string::npos) << log_text();
+        EXPECT_NE(log_text().find("KDR_SERVICE_KEY_NAME"), std::string::npos) << log_text();
+        zel__wsa_close();
     }
-    EXPECT_EQ(log_text().find("NO_HOST"), std::string::npos) << log_text();
-    EXPECT_NE(log_text().find("KDR_SERVICE_KEY_NAME"), std::string::npos) << log_text();
 }
 
 int main(int argc, char **argv)
