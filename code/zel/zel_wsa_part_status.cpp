@@ -8,6 +8,7 @@
 
 #include "zel_kdr_entry.h"
 #include "zel_kdr_record.h"
+#include "zel_wsa_documents.h"
 #include "zel_wsa_internal.h"
 #include "zel_wsa_parts.h"
 
@@ -334,21 +335,18 @@ int zel_wsa_parts_geometry(PartStatusRequest *rqst, bool report, char **resp)
 {
     ZEL_CHECK(zel_valid(rqst) && zel_valid(resp), ZEL_BAD_ARG);
     ZEL_PASS(check_request(rqst));
+    // what the output held is released whichever road is taken
+    zel_wsa_reset_output(resp);
     const char *content_type = report ? "vHMZ" : "xml";
-    if (zel_flags.offline) {
-        PFM_FREE(*resp);
-        *resp = nullptr;
+    if (zel_flags.offline)
         return ZEL_OK;
-    }
     if (zel_flags.direct_connection)
         return geometry_direct(*rqst, content_type, resp);
     // the version is asked in both cases
     bool old_server = false;
     const int gate = zel_wsa_old_server_road(&old_server);
-    if (gate != ZEL_OK) {
-        *resp = nullptr;  // as the roads leave it
+    if (gate != ZEL_OK)
         return gate;
-    }
     if (old_server || report)
         return geometry_two_step(*rqst, resp);
     return geometry_rest(*rqst, resp);

@@ -458,7 +458,18 @@ int zel__wsa_close(void)
 
 char zel__wsa_kdr_offline(void) { return zel_flags.offline; }
 
-void zel__wsa_set_kdr_offline(char offline) { zel_flags.offline = offline; }
+// After a failed init the library is not set up, which is not offline: the
+// status and the data calls keep giving the init's reason.
+static bool offline_refused(char offline)
+{
+    return offline && !soap_initialised && !init_failure.empty();
+}
+
+void zel__wsa_set_kdr_offline(char offline)
+{
+    if (!offline_refused(offline))
+        zel_flags.offline = offline;
+}
 
 char zel__wsa_moxel_connection(void) { return zel_flags.direct_connection; }
 
@@ -466,7 +477,8 @@ void zel__wsa_set_kdr_flags(char connected, char handshake_in_progress, char off
 {
     zel_flags.connected = connected;
     zel_flags.handshake_in_progress = handshake_in_progress;
-    zel_flags.offline = offline;
+    if (!offline_refused(offline))
+        zel_flags.offline = offline;
 }
 
 int zel__wsa_get_connection_descriptor(ConnectionDescriptor *cd)

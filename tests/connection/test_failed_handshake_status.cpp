@@ -26,8 +26,14 @@ struct Outcome {
     bool empty;
 };
 
-Outcome document_outcome(int status, char *doc)
+// The export is handed a held buffer, as a host reusing its output does: it
+// must release it (LeakSanitizer sees one it drops) and leave the output
+// null. Judged once the call has returned.
+template <typename Call>
+Outcome document_outcome(Call call)
 {
+    char *doc = PFM_STRDUP("held");
+    const int status = call(&doc);
     const bool empty = doc == nullptr;
     PFM_FREE(doc);
     return {status, empty};
@@ -54,10 +60,10 @@ Outcome geometry(bool report)
     std::memset(&rqst, 0, sizeof rqst);
     rqst.part_keys = &key;
     rqst.part_key_num = 1;
-    char *doc = nullptr;
-    const int status = report ? zel__wsa_get_parts_geometry_for_report(&rqst, &doc)
-                              : zel__wsa_get_parts_geometry(&rqst, &doc);
-    return document_outcome(status, doc);
+    return document_outcome([&](char **doc) {
+        return report ? zel__wsa_get_parts_geometry_for_report(&rqst, doc)
+                      : zel__wsa_get_parts_geometry(&rqst, doc);
+    });
 }
 
 PartRecord local_alias()
@@ -92,24 +98,21 @@ struct Export {
 // SOAP road has always reported the handshake.
 const Export exports[] = {
     {"get_part_metadata",
-     [] {
-         char *doc = nullptr;
-         return document_outcome(zel__wsa_get_part_metadata(&doc), doc);
-     }},
+     [] { return document_outcome([](char **doc) { return zel__wsa_get_part_metadata(doc); }); }},
     {"get_package_by_name",
      [] {
-         char *doc = nullptr;
-         return document_outcome(zel__wsa_get_package_by_name("PKG1", &doc), doc);
+         return document_outcome(
+             [](char **doc) { return zel__wsa_get_package_by_name("PKG1", doc); });
      }},
     {"get_pkg_geometry",
      [] {
-         char *doc = nullptr;
-         return document_outcome(zel__wsa_get_pkg_geometry(package_names, 1, &doc), doc);
+         return document_outcome(
+             [](char **doc) { return zel__wsa_get_pkg_geometry(package_names, 1, doc); });
      }},
     {"extend_search_part",
      [] {
-         char *doc = nullptr;
-         return document_outcome(zel__wsa_extend_search_part("MC", "MPN1", 5, &doc), doc);
+         return document_outcome(
+             [](char **doc) { return zel__wsa_extend_search_part("MC", "MPN1", 5, doc); });
      }},
     {"extend_search_part_constrains",
      [] {
@@ -118,9 +121,9 @@ const Export exports[] = {
          std::strcpy(f.name, "mpn");
          std::strcpy(f.value, "MPN1");
          f.val_num = 1;
-         char *doc = nullptr;
-         return document_outcome(
-             zel__wsa_extend_search_part_constrains("MC", "MPN1", 5, &f, 1, &doc), doc);
+         return document_outcome([&f](char **doc) {
+             return zel__wsa_extend_search_part_constrains("MC", "MPN1", 5, &f, 1, doc);
+         });
      }},
     {"get_parts_geometry", [] { return geometry(false); }},
     {"get_parts_geometry_for_report", [] { return geometry(true); }},
@@ -364,6 +367,47 @@ TEST_F(FailedHandshake, FailedDirectInitNamesItsReason)
         const Outcome got = e.call();
         EXPECT_EQ(got.status, 0);
         EXPECT_TRUE(got.empty);
+    }
+}
+
+// A host that puts the library offline after a failed init, by either of
+// the two setters: the library is still not set up, and says why; the data
+// calls do not answer 0.
+TEST_F(FailedHandshake, OfflineForcedAfterAFailedInitKeepsItsReason)
+{
+    const struct {
+        const char *name;
+        void (*force)();
+    } setters[] = {
+        {"set_kdr_offline", [] { zel__wsa_set_kdr_offline(1); }},
+        {"set_kdr_flags", [] { zel__wsa_set_kdr_flags(0, 0, 1); }},
+    };
+    set_env("KDR_DIRECT_CONNECTION", "YES");
+    set_env("KDR_SERVICE_KEY_NAME", nullptr);
+    set_env("KDR_SERVICE_HOST", "127.0.0.1:1");
+    for (const auto &setter : setters) {
+        SCOPED_TRACE(setter.name);
+        ASSERT_EQ(zel__wsa_init(dir.file("comm").c_str(), 0), PFM_ERR_NOKEY);
+        setter.force();
+        EXPECT_EQ(zel__wsa_kdr_offline(), 0) << "not set up is not offline";
+        int connected = -1;
+        EXPECT_EQ(status_text(&connected),
+                  "KDR services are not set up: the key settings KDR_SERVICE_KEY_NAME and "
+                  "KDR_SERVICE_KEY_FILE of the direct mode are missing or unusable");
+        EXPECT_EQ(connected, 0);
+        clear_log();
+        char *version = nullptr;
+        EXPECT_EQ(zel__wsa_get_version(&version), 296008);
+        EXPECT_EQ(version, nullptr);
+        for (const Export &e : exports) {
+            SCOPED_TRACE(e.name);
+            const Outcome got = e.call();
+            EXPECT_EQ(got.status, 296008);
+            EXPECT_TRUE(got.empty);
+        }
+        EXPECT_EQ(log_text().find("NO_HOST"), std::string::npos) << log_text();
+        EXPECT_NE(log_text().find("KDR_SERVICE_KEY_NAME"), std::string::npos) << log_text();
+        zel__wsa_close();
     }
 }
 

@@ -30,6 +30,7 @@ response (combinable):
                                              the request (SOAP return or REST body)
   trailing                                   text sent after the counted body
   late_body {delay_ms, text}                 counted text sent after a pause
+  missing_bytes N                            counted in the Content-Length, never sent
 Without a script: SOAP in the request's version, an empty response element;
 anything else 200 with an empty body.
 
@@ -740,7 +741,8 @@ class MainHandler(socketserver.BaseRequestHandler):
             status, headers, body = soap_answer(req, resp)
         else:
             status, headers, body = resp.get("status", 200), [], b""
-        headers.append(("Content-Length", str(len(body) + len(late_body(resp)))))
+        headers.append(("Content-Length",
+                        str(len(body) + len(late_body(resp)) + missing_bytes(resp))))
         headers.append(("Connection", "keep-alive" if keep else "close"))
         for name, value in resp.get("headers", {}).items():
             headers = [h for h in headers if h[0].lower() != name.lower()]
@@ -973,6 +975,19 @@ def send_late_body(sock, resp):
     if data:
         time.sleep(float(resp["late_body"].get("delay_ms", 200)) / 1000.0)
         sock.sendall(data)
+
+
+# ------------------------------------------------- a body short of its length
+#
+# response "missing_bytes": N counts N bytes more into the Content-Length
+# than the reply sends (with "Connection": "close" the body ends short).
+
+RESPONSE_KEYS.add("missing_bytes")
+
+
+def missing_bytes(resp):
+    n = resp.get("missing_bytes", 0)
+    return n if isinstance(n, int) and n > 0 else 0
 
 
 # ---------------------------------------------------------------- main

@@ -343,6 +343,41 @@ TEST_F(BrokenSoap, BodyWhoseEndArrivesLateIsReadWhole)
     }
 }
 
+// A body a few bytes short of its Content-Length, whether its last bytes come
+// with the envelope or after it: the header's bytes are no part of the body.
+TEST_F(BrokenSoap, BodyAFewBytesShortOfItsLengthFails)
+{
+    const std::string parts = fake_kdr::json_quote(fake_kdr::base64_encode(gzip("<parts/>")));
+    const struct {
+        const char *name;
+        const char *late;  // response keys of the late end, if any
+    } cases[] = {
+        {"on time", ""},
+        {"its end late", ", \"late_body\": {\"delay_ms\": 300, \"text\": \"\\r\\n  \\n\"}"},
+    };
+    for (int mode : {normal, direct}) {
+        for (const auto &c : cases) {
+            for (int missing : {0, 5}) {
+                SCOPED_TRACE(std::string(c.name) + (mode == direct ? ", direct" : ", normal") +
+                             ", " + std::to_string(missing) + " bytes missing");
+                start(mode, kCurrent);
+                answer("findParts",
+                       "\"soap_return_b64\": " + parts + c.late + ", \"missing_bytes\": " +
+                           std::to_string(missing) +
+                           ", \"headers\": {\"Connection\": \"close\"}",
+                       Reply::good);
+                clear_log();
+                EXPECT_EQ(find_call(zel__wsa_find_part), missing ? ZEL_COMM_FAILURE : 0);
+                EXPECT_EQ(log_text().find("Unable to connect to KDR") != std::string::npos,
+                          missing != 0)
+                    << log_text();
+                EXPECT_EQ(calls_of("findParts").size(), 1u);
+                zel__wsa_close();
+            }
+        }
+    }
+}
+
 TEST_F(BrokenSoap, BadBase64ReturnFailsEveryExportThatReadsOne)
 {
     run_table(*this, Reply::bad_base64);

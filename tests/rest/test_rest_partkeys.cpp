@@ -86,6 +86,19 @@ TEST(PartKeys, DocumentShapes)
          "<status><parts>" + entry("A", "a", "Site") + "<note/>" + entry("B", "b", "Site") +
              "</parts></status>",
          2},
+        {"another tag with the key attributes among the entries",
+         "<status><parts>" + entry("A", "a", "Site") +
+             "<other mpn=\"X\" mcode=\"x\" location=\"Site\"/>" + entry("B", "b", "Site") +
+             "</parts></status>",
+         2},
+        {"a second container",
+         "<status><parts>" + entry("A", "a", "Site") + "</parts><parts>" +
+             entry("X", "x", "Site") + "</parts></status>",
+         1},
+        {"an entry inside an entry",
+         "<status><parts><part mpn=\"A\" mcode=\"a\" location=\"Site\">" +
+             entry("X", "x", "Site") + "</part></parts></status>",
+         1},
         {"not XML", "this is not <xml", 0},
         {"empty text", "", 0},
         {"no container", "<status/>", 0},
@@ -94,6 +107,8 @@ TEST(PartKeys, DocumentShapes)
         Keys k(4);
         EXPECT_EQ(k.read(c.xml), 0) << c.name;
         EXPECT_EQ(k.count, c.count) << c.name;
+        for (int i = 0; i < c.count && i < 4; ++i)
+            EXPECT_STRNE(k.keys[static_cast<size_t>(i)].mpn, "X") << c.name << ", key " << i;
     }
 }
 

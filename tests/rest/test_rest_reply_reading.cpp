@@ -11,6 +11,7 @@
 #include "rest_support.h"
 #include "zel_kdr_entry.h"
 #include "zel_proc_parsers.h"
+#include "zel_reply_bounds.h"
 
 namespace {
 
@@ -282,4 +283,74 @@ TEST(ReplyReading, NestingOf64LevelsIsReadAnd65Refused)
         EXPECT_EQ(cpn.parse(nested(65, objects)), 293001);
         EXPECT_NE(rest_log().find("deeper than 64 levels"), std::string::npos);
     }
+}
+
+// A BOM-shaped reply of values values (the object, its array and bare
+// numbers), blanks after it up to length bytes.
+std::string numbers_reply(size_t values, size_t length)
+{
+    std::string s = repeat("1", values - 2, "{\"parts\":[", "]}");
+    EXPECT_LE(s.size(), length);
+    s.resize(length, ' ');
+    return s;
+}
+
+TEST(ReplyReading, ValueBoundIsExact)
+{
+    // 500,020 bytes allow 200,000 values and one per 10 bytes: 250,002
+    const size_t length = 500020;
+    const size_t allowed = 200000 + length / 10;
+    for (bool cpn_reader : {false, true}) {
+        SCOPED_TRACE(cpn_reader ? "CPN reader" : "BOM reader");
+        for (size_t values : {allowed, allowed + 1}) {
+            SCOPED_TRACE(values);
+            const std::string reply = numbers_reply(values, length);
+            rest_clear_log();
+            Bom bom(1);
+            Cpn cpn;
+            const int status = cpn_reader ? cpn.parse(reply) : bom.parse(reply);
+            const bool refused = rest_log().find("values, more than the") != std::string::npos;
+            if (values == allowed) {
+                EXPECT_EQ(status, 0);
+                EXPECT_FALSE(refused) << rest_log();
+            } else {
+                EXPECT_EQ(status, 293001);
+                EXPECT_NE(rest_log().find("holds 250003 values, more than the 250002 allowed"),
+                          std::string::npos)
+                    << rest_log();
+            }
+        }
+    }
+}
+
+// What the bound counts: every value the reader builds, keys not; and the
+// objects of a top-level array, which are the CPN rows.
+TEST(ReplyReading, ValueCounterCountsValuesNotKeys)
+{
+    struct Case {
+        const char *json;
+        size_t values, top_objects;
+    } cases[] = {
+        {"1", 1, 0},
+        {"\"text\"", 1, 0},
+        {"{}", 1, 0},
+        {R"({"k":1})", 2, 0},
+        {R"({"k":"v","k2":"v2"})", 3, 0},
+        {R"({"a":[1],"b":2})", 4, 0},
+        {R"({"a":{"b":{}},"c":[{}]})", 5, 0},
+        {R"({"parts":[{"mpn":"M"},{"mpn":"N"}]})", 6, 0},
+        {R"([{},{"k":1},2,[{}]])", 7, 2},
+        {R"([{"k":["x"]},{"k":"y"}])", 6, 2},
+        {" [ true , false , null , -1.5e+3 ] ", 5, 0},
+        {R"(["a,b","c:d","e\"f","{[",{"k\"":"\\"}])", 7, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.json);
+        const ZelJsonCount count = zel_json_count(c.json, std::strlen(c.json), 64);
+        EXPECT_EQ(count.values, c.values);
+        EXPECT_EQ(count.top_objects, c.top_objects);
+        EXPECT_FALSE(count.too_deep);
+    }
+    EXPECT_TRUE(zel_json_count("[[[]]]", 6, 2).too_deep);
+    EXPECT_FALSE(zel_json_count("[[[]]]", 6, 3).too_deep);
 }
