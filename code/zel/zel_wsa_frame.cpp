@@ -1,10 +1,13 @@
 // SOAP call frame: call lookup, endpoints, per-call settings of the context,
-// and the mapping of gSOAP statuses and server exceptions to status codes.
+// the host code page of the call's texts, and the mapping of gSOAP statuses
+// and server exceptions to status codes.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "stdsoap2.h"
+#include "zel_kdr_text.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -49,6 +52,83 @@ bool names_server_exception(const char *fault)
 {
     static const char prefix[] = "com.kulva.kdr.";
     return fault && std::strlen(fault) > 14 && std::strncmp(fault, prefix, 14) == 0;
+}
+
+// Texts of one call converted between the host's code page and UTF-8, kept
+// in store; a null text stays null.
+struct Converter {
+    std::deque<std::string> &store;
+
+    void to_utf8(const char *&text)
+    {
+        if (text) {
+            store.push_back(zel_rest_local_to_utf8_text(text));
+            text = store.back().c_str();
+        }
+    }
+    const char *to_page(const char *text)
+    {
+        if (!text)
+            return nullptr;
+        store.push_back(zel_rest_utf8_to_local(text));
+        return store.back().c_str();
+    }
+};
+
+// The request of call with its texts in UTF-8. The guids of part packages
+// come from the service's documents and go back as it wrote them. keys holds
+// the converted part keys of the packages.
+void request_to_utf8(const ZelSoapCall &call, Converter &c, ZelSoapCall &wire,
+                     std::vector<ZelMpnMcode> &keys)
+{
+    wire = call;
+    ZelSoapDescriptor &rd = wire.rd;
+    for (const char **text : {&rd.attachmentContentType, &rd.build, &rd.transportVersion,
+                              &rd.version, &rd.username, &rd.domainType, &rd.initiator})
+        c.to_utf8(*text);
+    for (const char *&text : wire.strings)
+        c.to_utf8(text);
+    c.to_utf8(wire.customer);
+    c.to_utf8(wire.temporary_option);
+    for (ZelLocation &l : wire.locations) {
+        c.to_utf8(l.description);
+        c.to_utf8(l.location);
+    }
+    for (ZelMpnMcode &k : wire.mpn_mcodes) {
+        c.to_utf8(k.mcode);
+        c.to_utf8(k.mpn);
+    }
+    keys.reserve(wire.part_packages.size());
+    for (ZelPartPackage &p : wire.part_packages) {
+        if (!p.mpnMcode)
+            continue;
+        keys.push_back(*p.mpnMcode);
+        c.to_utf8(keys.back().mcode);
+        c.to_utf8(keys.back().mpn);
+        p.mpnMcode = &keys.back();
+    }
+    for (ZelAlias &a : wire.aliases) {
+        c.to_utf8(a.customerId);
+        c.to_utf8(a.manufacturerMcode);
+        c.to_utf8(a.name);
+    }
+}
+
+// The reply of wire into call, its texts in the host's code page.
+void reply_to_page(const ZelSoapCall &wire, Converter &c, ZelSoapCall &call)
+{
+    std::vector<const char *> texts;
+    texts.reserve(wire.return_texts.size());
+    for (const char *text : wire.return_texts)
+        texts.push_back(c.to_page(text));
+    std::vector<bool> flags = wire.return_flags;
+    const char *text = c.to_page(wire.return_text);
+    call.return_text = text;
+    call.return_texts.swap(texts);
+    call.return_flags.swap(flags);
+    call.has_return = wire.has_return;
+    call.return_bytes = wire.return_bytes;
+    call.return_flag = wire.return_flag;
 }
 }  // namespace
 
@@ -200,7 +280,26 @@ int ZelSoapFrame::run(int call_id, ZelSoapCall &call, bool mapped)
     int status = zel_wsa_resolve_call(call_id, &endpoint_, &stub);
     if (status != ZEL_OK)
         return status;
-    status = stub(&soap_descriptor, endpoint_, nullptr, call);
+    if (zel_rest_code_page() == ZelCodePage::Utf8) {
+        status = stub(&soap_descriptor, endpoint_, nullptr, call);
+    } else {
+        Converter c{texts_};
+        ZelSoapCall wire;
+        std::vector<ZelMpnMcode> keys;
+        try {
+            request_to_utf8(call, c, wire, keys);
+        } catch (const std::bad_alloc &) {
+            zel_wsa_internal_failure("request texts in UTF-8", __FILE__, __LINE__);
+            return ZEL_NO_MEMORY;
+        }
+        status = stub(&soap_descriptor, endpoint_, nullptr, wire);
+        try {
+            reply_to_page(wire, c, call);
+        } catch (const std::bad_alloc &) {
+            zel_wsa_internal_failure("reply texts in the host code page", __FILE__, __LINE__);
+            return ZEL_NO_MEMORY;
+        }
+    }
     if (!mapped)
         return status == SOAP_OK ? ZEL_OK : ZEL_BAD_ARG;
     return zel_wsa_map_soap_error(status);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,10 @@ std::string zel_wsa_namespaces_missing(int service_id);
 // One SOAP operation from lookup to soap_end. run() resolves the call id,
 // calls the stub and maps its status; the destructor releases the endpoint
 // and ends the call, on every path.
+// The contexts read and write UTF-8. Outside a UTF-8 host code page, run()
+// sends the call's texts converted to UTF-8 and hands the returned texts back
+// in the code page ('?' for what it lacks); guids and payloads go as they
+// are. The converted texts stay valid until the frame ends.
 class ZelSoapFrame {
 public:
     ZelSoapFrame() = default;
@@ -192,6 +197,7 @@ public:
 
 private:
     char *endpoint_ = nullptr;
+    std::deque<std::string> texts_;
 };
 
 // ---- handshake, precondition and version gates ----

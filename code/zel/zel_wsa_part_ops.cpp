@@ -57,8 +57,8 @@ int search_part(const char *mcode, const char *mpn, int max_part_num, char **res
     zel_wsa_reset_output(resp);
     if (zel_flags.offline)
         return ZEL_OK;
-    const std::string part_number = zel_wsa_field_value(mpn, "strlen(mpn) <= 64");
-    const std::string code = zel_wsa_field_value(mcode, "strlen(mcode) <= 64");
+    const std::string part_number = zel_wsa_wire_field_value(mpn, "strlen(mpn) <= 64");
+    const std::string code = zel_wsa_wire_field_value(mcode, "strlen(mcode) <= 64");
     ZEL_PASS(zel_wsa_connection_precondition());
     return search_call(kSearchPart, part_number, code, ZelBytes(), max_part_num, direct, resp);
 }
@@ -79,8 +79,8 @@ int search_part_constraints(const char *mcode, const char *mpn, int max_part_num
     ZEL_CHECK(zel_valid(filters), ZEL_BAD_ARG);
     zel_wsa_reset_output(resp);
     ZEL_PASS(zel_wsa_connection_precondition());
-    const std::string part_number = zel_wsa_field_value(mpn, "strlen(mpn) <= 64");
-    const std::string code = zel_wsa_field_value(mcode, "strlen(mcode) <= 64");
+    const std::string part_number = zel_wsa_wire_field_value(mpn, "strlen(mpn) <= 64");
+    const std::string code = zel_wsa_wire_field_value(mcode, "strlen(mcode) <= 64");
 
     PfmBuffer document;
     ZEL_PASS(zel_wsa_filters_to_xml(filters, n, &document.data));
@@ -245,10 +245,14 @@ int zel__wsa_extend_add_temp_part(const char *mcode_local, const char *mpn_local
               ZEL_BAD_ARG);
     if (zel_flags.offline)
         return ZEL_OK;
-    const std::string mpn_l = zel_wsa_field_value(mpn_local, "strlen(mpn_local) <= 64");
-    const std::string mcode_l = zel_wsa_field_value(mcode_local, "strlen(mcode_local) <= 64");
-    const std::string mpn_r = zel_wsa_field_value(mpn_remote, "strlen(mpn_remote) <= 64");
-    const std::string mcode_r = zel_wsa_field_value(mcode_remote, "strlen(mcode_remote) <= 64");
+    const std::string mpn_l =
+        zel_wsa_wire_field_value(mpn_local, "strlen(mpn_local) <= 64");
+    const std::string mcode_l =
+        zel_wsa_wire_field_value(mcode_local, "strlen(mcode_local) <= 64");
+    const std::string mpn_r =
+        zel_wsa_wire_field_value(mpn_remote, "strlen(mpn_remote) <= 64");
+    const std::string mcode_r =
+        zel_wsa_wire_field_value(mcode_remote, "strlen(mcode_remote) <= 64");
     ZEL_PASS(zel_wsa_connection_precondition());
 
     ZelSoapCall call;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "stdsoap2.h"
-#include "zel_kdr_text.h"
 #include "zel_wsa_internal.h"
 
 ZelServerDescriptor server_descriptor;
@@ -257,9 +256,9 @@ int init_body(bool quintar)
 
     zel_flags.connected = 1;
     soap_init1(&soap_descriptor, SOAP_IO_KEEPALIVE | SOAP_ENC_MTOM);
-    // the runtime reads char* texts as Latin-1 unless told they are UTF-8
-    if (zel_rest_code_page() == ZelCodePage::Utf8)
-        soap_set_mode(&soap_descriptor, SOAP_C_UTFSTRING);
+    // char* texts are UTF-8 on the wire and in the context; the call frame
+    // converts them from and to the host's code page
+    soap_set_mode(&soap_descriptor, SOAP_C_UTFSTRING);
     soap_initialised = true;
 
     if (zel_flags.direct_connection) {

@@ -381,15 +381,17 @@ TEST_F(State, TlsSetupFailureGoesOffline)
     EXPECT_NE(text.find("COMMUNICATION ERROR REPORT FOR KDR WEB SERVICES"), std::string::npos);
 }
 
-TEST_F(State, ContextTextsFollowTheHostCodePage)
+TEST_F(State, ContextTextsAreUtf8OnEveryCodePage)
 {
-    ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
-    EXPECT_TRUE(soap_descriptor.imode & SOAP_C_UTFSTRING);
-    EXPECT_TRUE(soap_descriptor.omode & SOAP_C_UTFSTRING);
-    EXPECT_TRUE(soap_descriptor.omode & SOAP_IO_KEEPALIVE);
-    EXPECT_TRUE(soap_descriptor.omode & SOAP_ENC_MTOM);
-    set_env("PFM_CODEPAGE", "LATIN1");
-    ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
-    EXPECT_FALSE(soap_descriptor.omode & SOAP_C_UTFSTRING);
+    // the call frame converts between the host's code page and UTF-8
+    for (const char *page : {"UTF-8", "LATIN1", "CP1252"}) {
+        SCOPED_TRACE(page);
+        set_env("PFM_CODEPAGE", page);
+        ASSERT_EQ(zel__wsa_init(nullptr, 0), 0);
+        EXPECT_TRUE(soap_descriptor.imode & SOAP_C_UTFSTRING);
+        EXPECT_TRUE(soap_descriptor.omode & SOAP_C_UTFSTRING);
+        EXPECT_TRUE(soap_descriptor.omode & SOAP_IO_KEEPALIVE);
+        EXPECT_TRUE(soap_descriptor.omode & SOAP_ENC_MTOM);
+    }
     set_env("PFM_CODEPAGE", nullptr);
 }
