@@ -93,18 +93,7 @@ public:
         return std::binary_search(mObjects.begin(), mObjects.end(), &t.data());
     }
 
-    // f(element) for each object element of list, in order.
-    template <typename F>
-    void each_object(const ZelTree &list, F f)
-    {
-        for (const auto &child : list) {
-            if (is_object(child.second))
-                f(child.second);
-            else
-                ++mSkipped;
-        }
-    }
-    // true for an element that is an object; counts the others.
+    // True for an element of a list that is an object; counts the others.
     bool keep(const ZelTree &element)
     {
         if (is_object(element))
@@ -362,8 +351,11 @@ int read_reply(const char *text, ZelTree &tree, ReplyShape &shape, bool rows_are
         ReplyCallbacks callbacks(&objects);
         json::encoding<char> encoding;
         json::read_json_internal(text, text + length, encoding, callbacks, std::string());
-        const std::string *root = &callbacks.output().data();
-        const bool root_object = std::find(objects.begin(), objects.end(), root) != objects.end();
+        // the root's data moves into tree: it is known by its place
+        const auto root = std::find(objects.begin(), objects.end(), &callbacks.output().data());
+        const bool root_object = root != objects.end();
+        if (root_object)
+            objects.erase(root);
         tree.swap(callbacks.output());
         shape = ReplyShape(std::move(objects), tree, root_object);
     } catch (const std::bad_alloc &) {
