@@ -1,6 +1,7 @@
-// JSON replies read as what they are: null as an absent value, CPN rows from
-// objects only, a lone object where a BOM list is expected, and the bounds
-// (length, nesting, values) that a reply must keep before a tree is built.
+// JSON replies read as what they are: null as an absent value, CPN rows and
+// the elements of the BOM lists from objects only, a lone object where a BOM
+// list is expected, and the bounds (length, nesting, values) that a reply
+// must keep before a tree is built.
 #include <cstring>
 #include <string>
 #include <vector>
