@@ -227,7 +227,7 @@ const std::map<std::string, Command> &commands()
         {"upload-aliases", {1, 1, zel_host::cmd_upload_aliases, "upload-aliases PARTS.csv"}},
         {"bom", {1, 1, zel_host::cmd_bom, "bom PARTS.csv"}},
         {"content-creation", {1, 1, zel_host::cmd_content_creation, "content-creation PARTS.csv"}},
-        {"cpn", {0, 100, zel_host::cmd_cpn, "cpn CPN ..."}},
+        {"cpn", {1, 100, zel_host::cmd_cpn, "cpn CPN ..."}},
         {"cpn-inuse", {0, 0, zel_host::cmd_cpn_inuse, "cpn-inuse"}},
         {"temp-by-part",
          {4, 4, zel_host::cmd_temp_by_part, "temp-by-part MCODE MPN MCODE_EXISTING MPN_EXISTING"}},

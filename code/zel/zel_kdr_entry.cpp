@@ -53,9 +53,14 @@ bool store_key_text(char *field, std::size_t size, QStringView value, const char
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // True when the XML declaration names no encoding, or one in which a blank
-// and '<' are the ASCII bytes and no other character uses them.
+// and '<' are the ASCII bytes and no other character uses them. A document
+// with the byte order mark of UTF-16 (or UTF-32) is not such a document,
+// whatever its declaration says.
 bool ascii_compatible(const char *text, std::size_t length)
 {
+    if (length >= 2 && ((text[0] == '\xFF' && text[1] == '\xFE') ||
+                        (text[0] == '\xFE' && text[1] == '\xFF')))
+        return false;
     const std::string head(text, std::min<std::size_t>(length, 200));
     if (head.rfind("<?xml", 0) != 0)
         return true;

@@ -55,6 +55,12 @@ bool sends_once(int type)
            type == KDR_TEMPORARY_BY_PART || type == KDR_TEMPORARY_BY_PACKAGE;
 }
 
+bool is_redirect(int http_status)
+{
+    return http_status == 301 || http_status == 302 || http_status == 303 ||
+           http_status == 307 || http_status == 308;
+}
+
 // A body that can be read once. Qt sends a request again when its connection
 // closes before the reply begins; with this body it cannot rewind and ends
 // the reply with ContentReSendError instead.
@@ -266,13 +272,27 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
         return KDR_BAD_ARG;
     }
 
+    // A redirect is answered as it came: its request went once (Qt may hold
+    // a 307 or 308 for a send again, which a body read once cannot make).
+    const QVariant status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && is_redirect(status.toInt())) {
+        const QByteArray target = mReply->rawHeader("Location");
+        if (target.isEmpty())
+            pfm__log_write("ERROR",
+                           "REST request to %s answered %d, a redirect without a target; not "
+                           "followed",
+                           mUrl->c_str(), status.toInt());
+        else
+            pfm__log_write("ERROR", "REST request to %s answered %d, a redirect to %s; not followed",
+                           mUrl->c_str(), status.toInt(), target.constData());
+        return mapHttpStatus(status.toInt());
+    }
     if (mReply->error() == QNetworkReply::ContentReSendError) {
         pfm__log_write("ERROR",
                        "REST request to %s not sent again after its connection closed: %s",
                        mUrl->c_str(), mReply->errorString().toUtf8().constData());
         return KDR_NO_HTTP_STATUS;
     }
-    const QVariant status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         return KDR_NO_HTTP_STATUS;
     // A reply cut short below HTTP (connection lost mid-body) is no answer.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <iterator>
+#include <new>
 #include <vector>
 
 #include <boost/property_tree/json_parser.hpp>
@@ -38,79 +40,28 @@ bool is_space(char c)
 namespace json = boost::property_tree::json_parser::detail;
 
 // The reader's own tree building, but null reads as an absent (empty) value,
-// and for a top-level array it notes which elements are objects.
+// and every object is noted: a tree alone cannot tell {} from [], "" or null.
 class ReplyCallbacks : public json::standard_callbacks<ZelTree> {
     using Base = json::standard_callbacks<ZelTree>;
 
 public:
-    explicit ReplyCallbacks(std::vector<bool> *top_objects) : mTopObjects(top_objects) {}
+    explicit ReplyCallbacks(std::vector<const std::string *> *objects) : mObjects(objects) {}
 
-    void on_null()
-    {
-        element(false);
-        Base::on_begin_string();
-    }
-    void on_boolean(bool b)
-    {
-        element(false);
-        Base::on_boolean(b);
-    }
-    template <typename Range>
-    void on_number(Range code_units)
-    {
-        element(false);
-        Base::on_number(code_units);
-    }
-    void on_begin_number()
-    {
-        element(false);
-        Base::on_begin_number();
-    }
-    void on_begin_string()
-    {
-        Base::on_begin_string();
-        if (!is_key())
-            element(false);
-    }
-    void on_begin_array()
-    {
-        if (mDepth == 0)
-            mTopArray = true;
-        element(false);
-        ++mDepth;
-        Base::on_begin_array();
-    }
-    void on_end_array()
-    {
-        --mDepth;
-        Base::on_end_array();
-    }
+    void on_null() { Base::on_begin_string(); }
     void on_begin_object()
     {
-        element(true);
-        ++mDepth;
         Base::on_begin_object();
-    }
-    void on_end_object()
-    {
-        --mDepth;
-        Base::on_end_object();
+        // the new node's data: it stays where it is while the tree grows
+        if (mObjects)
+            mObjects->push_back(&current_value());
     }
 
 private:
-    void element(bool object)
-    {
-        if (mTopObjects && mTopArray && mDepth == 1)
-            mTopObjects->push_back(object);
-    }
-
-    std::vector<bool> *mTopObjects;
-    int mDepth = 0;
-    bool mTopArray = false;
+    std::vector<const std::string *> *mObjects;
 };
 
-// True when t has members: an object, not a list of elements.
-bool is_object(const ZelTree &t)
+// True when t has members.
+bool has_members(const ZelTree &t)
 {
     for (const auto &child : t)
         if (!child.first.empty())
@@ -118,9 +69,58 @@ bool is_object(const ZelTree &t)
     return false;
 }
 
+// Which nodes of a reply's tree were JSON objects, and how many elements of
+// its lists were skipped. The rule of the list readers: the objects of a list
+// are its elements, in order; numbers, texts, literals and arrays (with all
+// they hold) are skipped, and one warning gives how many.
+class ReplyShape {
+public:
+    // A tree without its shape: a node with members, or an empty one, is an
+    // object.
+    ReplyShape() = default;
+    ReplyShape(std::vector<const std::string *> objects, const ZelTree &root, bool root_object)
+        : mObjects(std::move(objects)), mRoot(&root), mRootObject(root_object), mKnown(true)
+    {
+        std::sort(mObjects.begin(), mObjects.end());
+    }
+
+    bool is_object(const ZelTree &t) const
+    {
+        if (!mKnown)
+            return has_members(t) || (t.empty() && t.data().empty());
+        if (&t == mRoot)
+            return mRootObject;
+        return std::binary_search(mObjects.begin(), mObjects.end(), &t.data());
+    }
+
+    // True for an element of a list that is an object; counts the others.
+    bool keep(const ZelTree &element)
+    {
+        if (is_object(element))
+            return true;
+        ++mSkipped;
+        return false;
+    }
+
+    void warn(const char *reply) const
+    {
+        if (mSkipped)
+            pfm__log_write("WARNING", "%s: %zu list elements that are not objects skipped",
+                           reply, mSkipped);
+    }
+
+private:
+    std::vector<const std::string *> mObjects;
+    const ZelTree *mRoot = nullptr;
+    bool mRootObject = false;
+    bool mKnown = false;
+    std::size_t mSkipped = 0;
+};
+
 struct BomWalk {
     BomValidationResult *result;
     int capacity;
+    ReplyShape &shape;
 
     void walk(const ZelTree &node, Ctx ctx, int p, int m, int q)
     {
@@ -147,29 +147,35 @@ struct BomWalk {
                     STORE(r->manufacturerValidation.type, v);
                 }
             } else if (ctx == Ctx::Matches) {
-                if (k.empty()) {
-                    match(t, p, m, q);
-                } else if (r && m < kMaxMatches && k == "key") {
+                if (r && m < kMaxMatches && k == "key") {
                     STORE(r->manufacturerValidation.matches[m].key, v);
                 } else if (r && m < kMaxMatches && k == "value") {
                     STORE(r->manufacturerValidation.matches[m].value, v);
                 }
             } else if (ctx == Ctx::PossibleParts) {
-                if (k.empty()) {
-                    candidate(t, p, m, q);
-                } else if (r && q < kMaxPossibleParts) {
+                if (r && q < kMaxPossibleParts)
                     possible(k, v, r->possibleParts[q]);
-                }
             }
         }
     }
 
-    // The elements of a list; a lone object in its place is its one element.
+    // The object elements of a list, in order; a lone object with members in
+    // its place is its one element.
     void list(const ZelTree &t, Ctx ctx, int p, int m, int q)
     {
-        if (!is_object(t))
-            walk(t, ctx, p, m, q);
-        else if (ctx == Ctx::Part)
+        if (shape.is_object(t)) {
+            if (has_members(t))
+                one(t, ctx, p, m, q);
+            return;
+        }
+        for (const auto &child : t)
+            if (shape.keep(child.second))
+                one(child.second, ctx, p, m, q);
+    }
+
+    void one(const ZelTree &t, Ctx ctx, int &p, int &m, int &q)
+    {
+        if (ctx == Ctx::Part)
             element(t, p, m, q);
         else if (ctx == Ctx::Matches)
             match(t, p, m, q);
@@ -209,13 +215,11 @@ struct BomWalk {
         }
     }
 
-    void part(const std::string &k, const ZelTree &t, PartValidationResult *r, int &p, int m,
+    void part(const std::string &k, const ZelTree &t, PartValidationResult *r, int p, int m,
               int q)
     {
         const std::string &v = t.data();
-        if (k.empty()) {
-            element(t, p, m, q);
-        } else if (k == "manufacturerValidation") {
+        if (k == "manufacturerValidation") {
             walk(t, Ctx::ManufacturerValidation, p, m, q);
         } else if (k == "possibleParts") {
             list(t, Ctx::PossibleParts, p, m, q);
@@ -307,11 +311,18 @@ int cpn_element(const ZelTree &node, CpnResult *result)
     return 0;
 }
 
-// Reads a JSON reply into tree, within the reply bounds; with top_objects,
-// the elements of a top-level array that are objects each count one value
-// more (the row they make). 293001 (logged) for a reply out of bounds or not
-// JSON.
-int read_reply(const char *text, ZelTree &tree, std::vector<bool> *top_objects)
+// An allocation failed while a reply was read (logged); 293002.
+int out_of_memory(std::size_t length)
+{
+    pfm__log_write("ERROR", "REST reply of %zu bytes not read: out of memory", length);
+    return KDR_NO_MEMORY;
+}
+
+// Reads a JSON reply into tree, within the reply bounds, and its shape; with
+// rows_are_values the elements of a top-level array that are objects each
+// count one value more (the row they make). 293001 (logged) for a reply out
+// of bounds or not JSON, 293002 (logged) when memory runs out.
+int read_reply(const char *text, ZelTree &tree, ReplyShape &shape, bool rows_are_values)
 {
     const std::size_t length = std::strlen(text);
     if (length > kZelMaxJsonReplyBytes) {
@@ -326,7 +337,7 @@ int read_reply(const char *text, ZelTree &tree, std::vector<bool> *top_objects)
                        kZelMaxReplyDepth);
         return KDR_BAD_ARG;
     }
-    const std::size_t values = count.values + (top_objects ? count.top_objects : 0);
+    const std::size_t values = count.values + (rows_are_values ? count.top_objects : 0);
     if (values > zel_json_values_allowed(length)) {
         pfm__log_write("ERROR",
                        "REST reply of %zu bytes holds %zu values, more than the %zu allowed "
@@ -336,10 +347,19 @@ int read_reply(const char *text, ZelTree &tree, std::vector<bool> *top_objects)
         return KDR_BAD_ARG;
     }
     try {
-        ReplyCallbacks callbacks(top_objects);
+        std::vector<const std::string *> objects;
+        ReplyCallbacks callbacks(&objects);
         json::encoding<char> encoding;
         json::read_json_internal(text, text + length, encoding, callbacks, std::string());
+        // the root's data moves into tree: it is known by its place
+        const auto root = std::find(objects.begin(), objects.end(), &callbacks.output().data());
+        const bool root_object = root != objects.end();
+        if (root_object)
+            objects.erase(root);
         tree.swap(callbacks.output());
+        shape = ReplyShape(std::move(objects), tree, root_object);
+    } catch (const std::bad_alloc &) {
+        return out_of_memory(length);
     } catch (const std::exception &e) {
         pfm__log_write("ERROR", "REST reply is not well-formed JSON: %s", e.what());
         return KDR_BAD_ARG;
@@ -347,6 +367,32 @@ int read_reply(const char *text, ZelTree &tree, std::vector<bool> *top_objects)
         pfm__log_write("ERROR", "REST reply is not well-formed JSON");
         return KDR_BAD_ARG;
     }
+    return 0;
+}
+
+// Reads the reply, then read(tree, shape) on it.
+template <typename Read>
+int parse_reply(const char *text, bool rows_are_values, Read read)
+{
+    if (!zel_valid(text))
+        return 0;
+    try {
+        ZelTree tree;
+        ReplyShape shape;
+        ZEL_PASS(read_reply(text, tree, shape, rows_are_values));
+        ZEL_PASS(read(tree, shape));
+    } catch (const std::bad_alloc &) {
+        return out_of_memory(std::strlen(text));
+    }
+    return 0;
+}
+
+int walk_bom(const ZelTree &node, BomValidationResult *result, int capacity, ReplyShape &shape)
+{
+    ZEL_CHECK(zel_valid(result), KDR_PARSE_BAD_ARG);
+    ZEL_CHECK(capacity <= 0 || zel_valid(result->parts), KDR_PARSE_BAD_ARG);
+    BomWalk walk{result, capacity, shape};
+    walk.walk(node, Ctx::Top, 0, 0, 0);
     return 0;
 }
 
@@ -402,10 +448,8 @@ void zel_proc_store_text(char *field, std::size_t size, const std::string &value
 
 int zel_proc_walk_bom(const ZelTree &node, BomValidationResult *result, int capacity)
 {
-    ZEL_CHECK(zel_valid(result), KDR_PARSE_BAD_ARG);
-    ZEL_CHECK(capacity <= 0 || zel_valid(result->parts), KDR_PARSE_BAD_ARG);
-    BomWalk walk{result, capacity};
-    walk.walk(node, Ctx::Top, 0, 0, 0);
+    ReplyShape shape;
+    ZEL_PASS(walk_bom(node, result, capacity, shape));
     return 0;
 }
 
@@ -428,18 +472,25 @@ int zel_proc_walk_cpn(const ZelTree &node, CpnResult *result)
 
 int ParserBase::parse(const char *text, void *result)
 {
-    if (!zel_valid(text))
+    return parse_reply(text, false, [&](const ZelTree &tree, ReplyShape &) {
+        ZEL_PASS(readTree(tree, result));
         return 0;
-    ZelTree tree;
-    ZEL_PASS(read_reply(text, tree, nullptr));
-    ZEL_PASS(readTree(tree, result));
-    return 0;
+    });
 }
 
 int PartValidationTree::readTree(const ZelTree &tree, void *result)
 {
     ZEL_PASS(zel_proc_walk_bom(tree, static_cast<BomValidationResult *>(result), mCapacity));
     return 0;
+}
+
+int PartValidationTree::parse(const char *text, void *result)
+{
+    return parse_reply(text, false, [&](const ZelTree &tree, ReplyShape &shape) {
+        ZEL_PASS(walk_bom(tree, static_cast<BomValidationResult *>(result), mCapacity, shape));
+        shape.warn("BOM validation reply");
+        return 0;
+    });
 }
 
 int CpnBasedTree::readTree(const ZelTree &tree, void *result)
@@ -450,27 +501,17 @@ int CpnBasedTree::readTree(const ZelTree &tree, void *result)
 
 int CpnBasedTree::parse(const char *text, void *result)
 {
-    if (!zel_valid(text))
+    return parse_reply(text, true, [&](ZelTree &tree, ReplyShape &shape) {
+        // The rows are the objects of a top-level array; a top-level object
+        // holds none.
+        if (shape.is_object(tree))
+            tree.clear();
+        for (auto it = tree.begin(); it != tree.end();)
+            it = shape.keep(it->second) ? std::next(it) : tree.erase(it);
+        shape.warn("CPN reply");
+        ZEL_PASS(readTree(tree, result));
         return 0;
-    ZelTree tree;
-    std::vector<bool> objects;
-    ZEL_PASS(read_reply(text, tree, &objects));
-    // Only the objects of a top-level array are rows: other elements are
-    // dropped with what they hold, and so is anything under a top-level object.
-    std::size_t i = 0, dropped = 0;
-    for (auto it = tree.begin(); it != tree.end(); ++i) {
-        if (!it->first.empty() || (i < objects.size() && objects[i])) {
-            ++it;
-        } else {
-            it = tree.erase(it);
-            ++dropped;
-        }
-    }
-    if (dropped && !objects.empty())
-        pfm__log_write("WARNING", "CPN reply: %zu elements that are not objects skipped",
-                       dropped);
-    ZEL_PASS(readTree(tree, result));
-    return 0;
+    });
 }
 
 int BooleanResponse::parse(const char *text, void *result)

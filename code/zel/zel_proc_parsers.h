@@ -15,16 +15,21 @@ public:
     virtual ~ParserBase() = default;
     // Reads text as JSON and runs readTree. An absent text reads nothing (0);
     // text that is not JSON, or longer, deeper or denser in values than the
-    // reply bounds allow, leaves the result untouched (293001, logged). JSON
+    // reply bounds allow, leaves the result untouched (293001, logged), and so
+    // does a failed allocation while the text is read (293002, logged). JSON
     // null reads as an empty value.
     virtual int parse(const char *text, void *result);
     virtual int readTree(const ZelTree &tree, void *result) = 0;
 };
 
 // BOM validation reply into a BomValidationResult with room for capacity parts.
+// The elements of its lists (parts, possibleParts, matches) are the objects
+// they hold; other elements (numbers, texts, literals, arrays with all they
+// hold) are read as nothing, and one warning gives how many.
 class PartValidationTree : public ParserBase {
 public:
     explicit PartValidationTree(int capacity) : mCapacity(capacity) {}
+    int parse(const char *text, void *result) override;
     int readTree(const ZelTree &tree, void *result) override;
 
 private:
@@ -32,8 +37,8 @@ private:
 };
 
 // CPN reply (array of {cpn, mcode, mpn}) into a CpnResult, growing its rows.
-// Each object of the array makes a row; other elements (numbers, texts,
-// literals, arrays with all they hold) make none and are logged.
+// Each object of the array makes a row; other elements make none, as in the
+// lists of the BOM reply.
 class CpnBasedTree : public ParserBase {
 public:
     int parse(const char *text, void *result) override;
@@ -63,6 +68,8 @@ double zel_proc_read_double(const std::string &text);
 void zel_proc_store_text(char *field, std::size_t size, const std::string &value,
                          const char *condition);
 
+// The BOM walk of a tree built without the reply's shape: an element with
+// members, or an empty one, counts as an object.
 int zel_proc_walk_bom(const ZelTree &node, BomValidationResult *result, int capacity);
 int zel_proc_walk_cpn(const ZelTree &node, CpnResult *result);
 

@@ -4,6 +4,7 @@
 
 #include "zel_kdr_entry.h"
 #include "zel_kdr_record.h"
+#include "zel_reply_bounds.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -53,8 +54,9 @@ int zel_wsa_bom_validation_call(const char *json, int json_size, char **reply, i
     call.payload = {reinterpret_cast<const unsigned char *>(json), json_size};
     ZelSoapFrame frame;
     ZEL_PASS(frame.run(kBomValidationCall, call));
+    // the reply goes to the JSON reader: it is inflated no further than its bound
     ZEL_PASS(zel_wsa_decode_reply(call.return_bytes.data, call.return_bytes.size, reply,
-                                  reply_len));
+                                  reply_len, kZelMaxJsonReplyBytes));
     return ZEL_OK;
 }
 

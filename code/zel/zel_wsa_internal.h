@@ -247,8 +247,13 @@ bool zel_wsa_guid_span(const char *text, const char **value, std::size_t *length
 // ---- reply payloads and report ----
 void zel_wsa_keep_raw_reply(const void *payload, int length);
 void zel_wsa_clear_raw_reply();
-int zel_wsa_gunzip(const void *data, int length, char **text, int *text_length);
-int zel_wsa_decode_reply(const void *payload, int length, char **result, int *result_length);
+// With max_length (0: no bound of the caller's), data that inflates to more
+// bytes is refused once the inflating passes it (logged with the bound),
+// 293001: the refusal of a JSON reply longer than its bound.
+int zel_wsa_gunzip(const void *data, int length, char **text, int *text_length,
+                   std::size_t max_length = 0);
+int zel_wsa_decode_reply(const void *payload, int length, char **result, int *result_length,
+                         std::size_t max_length = 0);
 int zel_wsa_encrypt_text(const char *text, char **encrypted);
 int zel_wsa_time_stamp(char **stamp);
 int zel_wsa_copy_buffer(void **copy, const void *source, int length);

@@ -11,6 +11,7 @@
 
 #include <zlib.h>
 
+#include "zel_kdr_status.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -126,16 +127,19 @@ int zel_wsa_copy_buffer(void **copy, const void *source, int length)
 }
 
 namespace {
+enum class Inflated { whole, damaged, too_long };
+
 // The uncompressed size of every member of the gzip data together (the
-// trailer records the last member's only); false when the data is damaged
-// or the total passes what deflate can produce from it or 1 GiB.
-bool gzip_total_size(const void *data, int length, int *size)
+// trailer records the last member's only); damaged when the data is damaged
+// or the total passes what deflate can produce from it or 1 GiB; too_long as
+// soon as it passes max_length (when not 0).
+Inflated gzip_total_size(const void *data, int length, std::size_t max_length, int *size)
 {
     const std::uint64_t bound =
         std::min<std::uint64_t>(std::uint64_t(length) * 1032u, std::uint64_t(1) << 30);
     z_stream zs{};
     if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK)
-        return false;
+        return Inflated::damaged;
     struct End {
         z_stream &zs;
         ~End() { inflateEnd(&zs); }
@@ -149,45 +153,67 @@ bool gzip_total_size(const void *data, int length, int *size)
         zs.avail_out = sizeof scratch;
         int rc = inflate(&zs, Z_NO_FLUSH);
         total += sizeof scratch - zs.avail_out;
+        if (max_length != 0 && total > max_length)
+            return Inflated::too_long;
         if (total > bound)
-            return false;
+            return Inflated::damaged;
         if (rc == Z_STREAM_END) {
             if (zs.avail_in == 0)
                 break;
             if (inflateReset(&zs) != Z_OK)
-                return false;
+                return Inflated::damaged;
         } else if (rc != Z_OK || (zs.avail_in == 0 && zs.avail_out != 0)) {
-            return false;
+            return Inflated::damaged;
         }
     }
     *size = static_cast<int>(total);
-    return true;
+    return Inflated::whole;
+}
+
+int refuse_too_long(std::size_t max_length)
+{
+    pfm__log_write("ERROR", "Reply payload inflates to more than %zu bytes; refused", max_length);
+    return KDR_BAD_ARG;
 }
 }  // namespace
 
-int zel_wsa_gunzip(const void *data, int length, char **text, int *text_length)
+int zel_wsa_gunzip(const void *data, int length, char **text, int *text_length,
+                   std::size_t max_length)
 {
     ZEL_CHECK(zel_valid(data) && zel_valid(text) && zel_valid(text_length), ZEL_BAD_ARG);
     *text = nullptr;
     *text_length = 0;
     int size = 0;
     ZEL_PASS(pfm__compress_gzbuffer_orig_size(data, length, &size));
+    if (max_length != 0 && static_cast<std::size_t>(size) > max_length)
+        return refuse_too_long(max_length);
     char *buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(size) + 100));
     ZEL_CHECK(buffer != nullptr, ZEL_NO_MEMORY);
     int produced = 0;
     int status = pfm__compress_read_gzbuffer(data, length, size + 99, buffer, &produced);
-    int total = 0;
-    if (status != 0 && gzip_total_size(data, length, &total) && total > size) {
-        // several members: the buffer holds all of them
-        PFM_FREE(buffer);
-        buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(total) + 100));
-        ZEL_CHECK(buffer != nullptr, ZEL_NO_MEMORY);
-        status = pfm__compress_read_gzbuffer(data, length, total + 99, buffer, &produced);
+    if (status != 0) {
+        int total = 0;
+        const Inflated inflated = gzip_total_size(data, length, max_length, &total);
+        if (inflated == Inflated::too_long) {
+            PFM_FREE(buffer);
+            return refuse_too_long(max_length);
+        }
+        if (inflated == Inflated::whole && total > size) {
+            // several members: the buffer holds all of them
+            PFM_FREE(buffer);
+            buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(total) + 100));
+            ZEL_CHECK(buffer != nullptr, ZEL_NO_MEMORY);
+            status = pfm__compress_read_gzbuffer(data, length, total + 99, buffer, &produced);
+        }
     }
     if (status != 0) {
         PFM_FREE(buffer);
         pfm__log_status_check(__FILE__, __LINE__);
         return status;
+    }
+    if (max_length != 0 && static_cast<std::size_t>(produced) > max_length) {
+        PFM_FREE(buffer);
+        return refuse_too_long(max_length);
     }
     buffer[produced] = '\0';
     *text = buffer;
@@ -195,7 +221,8 @@ int zel_wsa_gunzip(const void *data, int length, char **text, int *text_length)
     return ZEL_OK;
 }
 
-int zel_wsa_decode_reply(const void *payload, int length, char **result, int *result_length)
+int zel_wsa_decode_reply(const void *payload, int length, char **result, int *result_length,
+                         std::size_t max_length)
 {
     ZEL_CHECK(zel_valid(result) && zel_valid(result_length), ZEL_BAD_ARG);
     zel_wsa_keep_raw_reply(payload, length);
@@ -219,7 +246,7 @@ int zel_wsa_decode_reply(const void *payload, int length, char **result, int *re
     ZEL_CHECK(outcome_len > 0, ZEL_BAD_ARG);
 
     if (pfm__compress_gzbuffer_check(outcome, outcome_len)) {
-        ZEL_PASS(zel_wsa_gunzip(outcome, outcome_len, result, result_length));
+        ZEL_PASS(zel_wsa_gunzip(outcome, outcome_len, result, result_length, max_length));
         return ZEL_OK;
     }
     char *text = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(outcome_len) + 1));

@@ -12,7 +12,7 @@ rc=0
 out="$(bash "$root/scripts/demo.sh" aliases Demo add-aliases Demo Acme=ACME Empty= \
   cpn-inuse credentials credit-link temp-by-part TI SN74HC00X TI SN74HC00N \
   upload-aliases "$root/scripts/demo_bom.csv" content-creation "$root/scripts/demo_bom.csv" \
-  bom "$here/bad_columns.csv" bom /nonexistent/parts.csv cpn \
+  bom "$here/bad_columns.csv" bom /nonexistent/parts.csv \
   to-utf8 'Müller "x"' to-utf8 abcdef 3 2>&1)" || rc=$?
 # some sub-commands fail on purpose: the demo exits with 1
 if [ "$rc" != 1 ]; then
@@ -50,7 +50,6 @@ expect 'zel__wsa_upload_local_aliases: status 0'
 expect 'zel__wsa_content_creation: status 0'
 expect 'bad_columns.csv: unknown column "colour"'
 expect 'cannot read /nonexistent/parts.csv'
-expect 'zel__wsa_get_parts_by_cpn: status 296001'
 expect 'text: Müller \"x\"'
 expect 'text: abc'
 expect 'zel__wsa_close: status 0'

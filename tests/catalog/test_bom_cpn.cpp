@@ -1,8 +1,13 @@
 // BOM validation on both roads, CPN lookup and whether CPN lookup is in use,
 // against the fake KDR service.
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "catalog_fixture.h"
 
@@ -49,6 +54,76 @@ struct Bom {
     }
 };
 
+// gzip of text followed by blanks up to total bytes, made in a moment: after
+// a full flush, deflate writes the same bytes for every further MiB of
+// blanks, so one MiB is compressed and its output repeated. With
+// trailer_size the trailer names that size instead of the true one.
+std::string blank_padded_gzip(const std::string &text, std::uint64_t total,
+                              std::int64_t trailer_size = -1)
+{
+    constexpr std::size_t kMiB = std::size_t(1) << 20;
+    z_stream zs{};
+    EXPECT_EQ(deflateInit2(&zs, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    const auto deflate_all = [&zs](const std::string &in, int flush) {
+        std::string out;
+        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.data()));
+        zs.avail_in = static_cast<uInt>(in.size());
+        unsigned char buffer[1 << 16];
+        do {
+            zs.next_out = buffer;
+            zs.avail_out = sizeof buffer;
+            deflate(&zs, flush);
+            out.append(reinterpret_cast<char *>(buffer), sizeof buffer - zs.avail_out);
+        } while (zs.avail_out == 0);
+        return out;
+    };
+    const std::string mib(kMiB, ' ');
+    const std::uint64_t blanks = total - text.size();
+    std::string out = deflate_all(text, Z_FULL_FLUSH);
+    const std::string unit = deflate_all(mib, Z_FULL_FLUSH);
+    EXPECT_EQ(deflate_all(mib, Z_FULL_FLUSH), unit);  // the repeat holds
+    const std::uint64_t units = blanks / kMiB;
+    out.reserve(out.size() + unit.size() * units + 64);
+    for (std::uint64_t i = 0; i < units; ++i)
+        out += unit;
+    out += deflate_all(std::string(blanks % kMiB, ' '), Z_FINISH);
+    deflateEnd(&zs);
+    // the trailer of the whole: CRC-32 and size, little-endian
+    uLong crc = crc32(0, reinterpret_cast<const Bytef *>(text.data()), static_cast<uInt>(text.size()));
+    const uLong mib_crc = crc32(0, reinterpret_cast<const Bytef *>(mib.data()), kMiB);
+    for (std::uint64_t i = 0; i < units; ++i)
+        crc = crc32_combine(crc, mib_crc, kMiB);
+    const std::string rest(blanks % kMiB, ' ');
+    crc = crc32_combine(crc, crc32(0, reinterpret_cast<const Bytef *>(rest.data()),
+                                   static_cast<uInt>(rest.size())),
+                        static_cast<z_off_t>(rest.size()));
+    const std::uint64_t size = trailer_size >= 0 ? std::uint64_t(trailer_size) : total;
+    for (int i = 0; i < 4; ++i)
+        out[out.size() - 8 + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        out[out.size() - 4 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// The process's peak resident size (kB) since the last reset_peak().
+long peak_kb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+bool reset_peak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
 class BomCpn : public CatalogTest {};
 
 }  // namespace
@@ -89,6 +164,48 @@ TEST_F(BomCpn, BomDirectModeSendsTheJsonBodyInsideSoap)
         EXPECT_GT(raw_len, 0);
         PFM_FREE(raw);
         zel__wsa_close();
+    }
+}
+
+TEST_F(BomCpn, BomDirectModeStopsInflatingAtTheJsonBound)
+{
+    // the reply inflated to its JSON bound is read; past it, the inflating
+    // stops at the bound and the reply is refused
+    const std::uint64_t bound = std::uint64_t(256) << 20, gib = std::uint64_t(1) << 30;
+    struct Case {
+        const char *name;
+        std::string payload;
+        int status;
+    } cases[] = {
+        {"at the bound", blank_padded_gzip(kBomReply, bound), 0},
+        {"one byte past", blank_padded_gzip(kBomReply, bound + 1), 293001},
+        {"1 GiB", blank_padded_gzip(kBomReply, gib), 293001},
+        {"1 GiB, the trailer says 100 bytes", blank_padded_gzip(kBomReply, gib, 100), 293001},
+        // the trailer names the last member only
+        {"1 GiB, then a small member", blank_padded_gzip(kBomReply, gib) + gzip("{}"), 293001},
+    };
+    init_direct();
+    handshake();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.payload.size(), 1200000u);
+        soap_document("bomValidation", c.payload);
+        Bom bom;
+        clear_log();
+        ASSERT_TRUE(reset_peak());
+        const long before = peak_kb();
+        ASSERT_GT(before, 0);
+        EXPECT_EQ(zel__wsa_bom_validation(&bom.list, &bom.result), c.status) << log_text();
+        const long grown_kb = peak_kb() - before;
+        if (c.status == 0) {
+            bom.expect_filled();
+            continue;
+        }
+        EXPECT_EQ(bom.result.count, 0);
+        EXPECT_NE(log_text().find("inflates to more than 268435456 bytes"), std::string::npos)
+            << log_text();
+        // nothing near the bound was ever held
+        EXPECT_LT(grown_kb, 64 * 1024) << grown_kb << " kB";
     }
 }
 

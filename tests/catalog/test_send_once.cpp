@@ -114,6 +114,85 @@ TEST_F(SendOnce, ChangingRequestsAreNotSentAgainAfterADrop)
     }
 }
 
+TEST_F(SendOnce, RedirectsAreReportedAndNotFollowed)
+{
+    // the changing requests, then a reading POST; each status in turn
+    struct Operation {
+        const char *name;
+        const char *path;
+        std::function<void()> prepare;
+        std::function<int(int &answer)> call;
+    } operations[] = {
+        {"temporary by part", kByPartPath, [] {},
+         [](int &answer) {
+             char ok = 7;
+             const int status =
+                 zel__wsa_get_temporary_by_part("TI", "74HC00X", "ST", "LM358", &ok);
+             answer = ok == 1 ? 1 : ok == 0 || ok == 7 ? 0 : -1;
+             return status;
+         }},
+        {"temporary by package", kByPackagePath, [this] { package_guid(); },
+         [](int &answer) {
+             char ok = 7;
+             const int status = zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok);
+             answer = ok == 1 ? 1 : ok == 0 ? 0 : -1;
+             return status;
+         }},
+        {"content creation", kInitPath, [] {},
+         [this](int &answer) {
+             char *reply = nullptr;
+             const int status = zel__wsa_content_creation(&list, &reply);
+             answer = reply == nullptr ? 0 : -1;
+             PFM_FREE(reply);
+             return status;
+         }},
+        {"alias upload", kAliasesPath, [] {},
+         [this](int &answer) {
+             char ok = 7;
+             const int status = zel__wsa_upload_local_aliases(&list, &ok);
+             answer = ok == 1 ? 1 : ok == 0 ? 0 : -1;
+             return status;
+         }},
+        {"BOM validation (reading)", kBomPath, [] {},
+         [this](int &answer) {
+             PartValidationResult row;
+             std::memset(&row, 0, sizeof row);
+             BomValidationResult result{&row, 0};
+             const int status = zel__wsa_bom_validation(&list, &result);
+             answer = result.count == 0 ? 0 : -1;
+             return status;
+         }},
+    };
+    const std::string target = "http://" + host_port() + "/kdrservices/rest/elsewhere";
+    for (const Operation &op : operations) {
+        ASSERT_TRUE(fake().reset());
+        init_normal();
+        handshake();
+        size_t sent = 0;
+        for (const int code : {301, 302, 303, 307, 308}) {
+            SCOPED_TRACE(std::string(op.name) + ", " + std::to_string(code));
+            op.prepare();
+            script(std::string(R"({"match": {"path": ")") + op.path +
+                   R"("}, "response": {"status": )" + std::to_string(code) +
+                   R"(, "headers": {"Location": ")" + target + R"("}}})");
+            clear_log();
+            int answer = -1;
+            EXPECT_EQ(op.call(answer), 293045);
+            EXPECT_EQ(answer, 0);
+            // once, and not to the target
+            EXPECT_EQ(requests_to(op.path).size(), ++sent);
+            EXPECT_TRUE(requests_to("/elsewhere").empty());
+            const std::string log = log_text();
+            EXPECT_NE(log.find("answered " + std::to_string(code) + ", a redirect to " + target +
+                               "; not followed"),
+                      std::string::npos)
+                << log;
+            EXPECT_EQ(log.find("not sent again"), std::string::npos) << log;
+        }
+        zel__wsa_close();
+    }
+}
+
 TEST_F(SendOnce, ReadingRequestsAreStillRetried)
 {
     init_normal();

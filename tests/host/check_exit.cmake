@@ -12,6 +12,9 @@ set(cases
   "unknown command: nothing runs|KDR_SERVICE_HOST=NO_HOST|init - status bogus close|2||zel__wsa_init"
   "-- ends a list, an unknown command after it is refused|KDR_SERVICE_HOST=NO_HOST|init - cpn A -- manufacturer close|2||zel__wsa_init"
   "missing arguments: nothing runs|KDR_SERVICE_HOST=NO_HOST|init - set-offline|2||zel__wsa_init"
+  "cpn without a number: nothing runs|KDR_SERVICE_HOST=NO_HOST|init - cpn|2||zel__wsa_init"
+  "cpn followed by a command: nothing runs|KDR_SERVICE_HOST=NO_HOST|init - cpn status close|2||zel__wsa_init"
+  "cpn with -- and no number: nothing runs|KDR_SERVICE_HOST=NO_HOST|init - cpn -- close|2||zel__wsa_init"
   "-- then a command|KDR_SERVICE_HOST=NO_HOST|init - cpn A B -- status close|0|zel__wsa_get_parts_by_cpn: status 0.*zel__wsa_connection_status: status 0|"
 )
 set(settings KDR_DIRECT_CONNECTION KDR_SERVICE_HOST KDR_SERVICE_KEY_NAME KDR_SERVICE_KEY_FILE

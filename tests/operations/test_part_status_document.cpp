@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include "ops_support.h"
@@ -150,6 +151,35 @@ TEST_P(NormalDocument, KeysGoBackAsTheServiceWroteThem)
         ASSERT_EQ(rest.size(), 1u);
         EXPECT_EQ(rest[0].body, "[" + key_json(mcode, mpn, 1) + "]");
         set_env("PFM_CODEPAGE", nullptr);
+    }
+}
+
+TEST_P(NormalDocument, AUtf16DocumentIsReadAsItWasWritten)
+{
+    // U+2020 is two blank bytes in UTF-16, U+4E3C and U+3C22 each hold the
+    // byte of '<': nothing of the document may be changed before it is read
+    const std::string mpn = "A\xE2\x80\xA0\xE4\xB8\xBC\xE2\x80\xA0\xE3\xB0\xA2";
+    std::string text = ops::status_document({{"ACME", mpn}, {"TI", "SN74LS04N"}});
+    text.replace(text.find("UTF-8"), 5, "UTF-16");
+    const QString utf16 = QString::fromStdString(text);
+    for (const bool big_endian : {false, true}) {
+        SCOPED_TRACE(big_endian ? "big-endian" : "little-endian");
+        std::string document = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const QChar c : utf16) {
+            const char high = static_cast<char>(c.unicode() >> 8),
+                       low = static_cast<char>(c.unicode() & 0xFF);
+            document += big_endian ? std::string{high, low} : std::string{low, high};
+        }
+        serve(document);
+        ops::StatusRequest sr({{"ACME", "A"}, {"TI", "SN74LS04N"}});
+        ops::Result resp;
+        clear_log();
+        ASSERT_EQ(zel__wsa_get_parts_geometry(&sr.rqst, &resp.text), 0) << log_text();
+        EXPECT_EQ(resp.str(), "<geometry/>");
+        const std::vector<FakeRequest> rest = rest_sent();
+        ASSERT_EQ(rest.size(), 1u);
+        EXPECT_EQ(rest[0].body,
+                  "[" + key_json("ACME", mpn, 1) + "," + key_json("TI", "SN74LS04N", 2) + "]");
     }
 }
 

@@ -1,6 +1,7 @@
-// JSON replies read as what they are: null as an absent value, CPN rows from
-// objects only, a lone object where a BOM list is expected, and the bounds
-// (length, nesting, values) that a reply must keep before a tree is built.
+// JSON replies read as what they are: null as an absent value, CPN rows and
+// the elements of the BOM lists from objects only, a lone object where a BOM
+// list is expected, and the bounds (length, nesting, values) that a reply
+// must keep before a tree is built.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -154,6 +155,85 @@ TEST(ReplyReading, CpnRowsComeFromObjectsOnly)
         ASSERT_EQ(cpn.parse(c.reply), 0);
         EXPECT_EQ(cpn.cpns(), c.rows);
         EXPECT_EQ(rest_log().find("not objects skipped") != std::string::npos, c.skipped);
+    }
+}
+
+// The same rule for the three lists of a BOM reply: objects only, in order;
+// one warning gives how many other elements were skipped.
+TEST(ReplyReading, BomRowsComeFromObjectsOnly)
+{
+    struct Row {
+        std::string mpn, cpn, mcode;
+    };
+    struct Case {
+        const char *name;
+        std::string reply;
+        std::vector<Row> rows;
+        std::vector<std::string> possible, keys;  // of row 0
+        int skipped;
+    } cases[] = {
+        {"scalars and a nested array among parts",
+         R"({"parts":[1,"x",null,true,{"mpn":"M1","cpn":"C1"},[{"mpn":"NESTED"}],
+             {"mpn":"M2","cpn":"C2"}]})",
+         {{"M1", "C1", ""}, {"M2", "C2", ""}}, {}, {}, 5},
+        // what a nested array holds is not read into the row after it
+        {"nested array of parts",
+         R"({"parts":[[{"mpn":"A","cpn":"CA","mcode":"KA"},{"mpn":"B","cpn":"CB","mcode":"KB"}],
+             {"mpn":"C"}]})",
+         {{"C", "", ""}}, {}, {}, 1},
+        {"possible parts",
+         R"({"parts":[{"mpn":"M","possibleParts":[1,{"mpn":"P1"},[{"mpn":"PN"}],"x",
+             {"mpn":"P2"},false]}]})",
+         {{"M", "", ""}}, {"P1", "P2"}, {}, 4},
+        {"matches",
+         R"({"parts":[{"mpn":"M","manufacturerValidation":{"matches":[null,{"key":"k1"},
+             [{"key":"kn"}],{"key":"k2"},7]}}]})",
+         {{"M", "", ""}}, {}, {"k1", "k2"}, 3},
+        {"all three lists, one warning",
+         R"({"parts":[7,{"mpn":"M","possibleParts":["p",{"mpn":"P1"}],
+             "manufacturerValidation":{"matches":[[],{"key":"k1"}]}},[]]})",
+         {{"M", "", ""}}, {"P1"}, {"k1"}, 4},
+        {"empty objects are rows", R"({"parts":[{},{"mpn":"N","possibleParts":[{}]}]})",
+         {{"", "", ""}, {"N", "", ""}}, {}, {}, 0},
+        // a member named "" is no element of a list
+        {"a member with an empty name", R"({"parts":[{"mpn":"M","":{"mpn":"Z","cpn":"CZ"}}]})",
+         {{"M", "", ""}}, {}, {}, 0},
+        {"objects only", R"({"parts":[{"mpn":"M","possibleParts":[{"mpn":"P1"}]}]})",
+         {{"M", "", ""}}, {"P1"}, {}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bom bom(4);
+        rest_clear_log();
+        ASSERT_EQ(bom.parse(c.reply), 0);
+        EXPECT_EQ(bom.result.count, static_cast<int>(c.rows.size()));
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(bom.rows[i].partData.mpn, c.rows[i].mpn) << "row " << i;
+            EXPECT_EQ(bom.rows[i].partData.cpn, c.rows[i].cpn) << "row " << i;
+            EXPECT_EQ(bom.rows[i].partData.kdrMcode, c.rows[i].mcode) << "row " << i;
+        }
+        const PartValidationResult &r = bom.rows[0];
+        EXPECT_EQ(r.possiblePartsCount, static_cast<int>(c.possible.size()));
+        for (size_t i = 0; i < c.possible.size(); ++i)
+            EXPECT_EQ(r.possibleParts[i].mpn, c.possible[i]);
+        EXPECT_EQ(r.manufacturerValidation.matchesCount, static_cast<int>(c.keys.size()));
+        for (size_t i = 0; i < c.keys.size(); ++i)
+            EXPECT_EQ(r.manufacturerValidation.matches[i].key, c.keys[i]);
+        for (size_t i = c.rows.size(); i < bom.rows.size(); ++i)
+            EXPECT_STREQ(bom.rows[i].partData.mpn, "") << "row " << i;
+
+        const std::string log = rest_log();
+        size_t warnings = 0;
+        for (size_t at = log.find("not objects skipped"); at != std::string::npos;
+             at = log.find("not objects skipped", at + 1))
+            ++warnings;
+        EXPECT_EQ(warnings, c.skipped ? 1u : 0u) << log;
+        if (c.skipped) {
+            EXPECT_NE(log.find("WARNING: BOM validation reply: " + std::to_string(c.skipped) +
+                               " list elements that are not objects skipped"),
+                      std::string::npos)
+                << log;
+        }
     }
 }
 
