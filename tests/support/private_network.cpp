@@ -88,8 +88,8 @@ std::string unprivileged_namespace(uid_t uid, gid_t gid)
     std::string why = loopback_up();
     if (!why.empty())
         return why;
-    // as root has them; the failover tests probe port 443 (no need to fail
-    // where the setting cannot be written: the bind then says so)
+    // ports below 1024 for the own user, as root has them; where this cannot
+    // be written a bind of one reports the refusal itself
     write_proc("/proc/sys/net/ipv4/ip_unprivileged_port_start", "0");
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2];
