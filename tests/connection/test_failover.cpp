@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 
 #include "fake_kdr.h"
 #include "handshake_helpers.h"
+#include "private_network.h"
 #include "support.h"
 #include "zel_wsa_internal.h"
 
@@ -27,6 +30,25 @@ const char kVersion[] = "5.2.0-a-b-2.0";
 const char kVersionFault[] =
     "{\"match\": {\"op\": \"getVersion\"}, \"times\": -1, \"response\": {\"soap_fault\": "
     "{\"string\": \"service unavailable\"}}}";
+
+// Empty when a connection to the port on 127.0.0.1 is refused; otherwise
+// what happened instead. Binding would need a capability below 1024.
+std::string listener_on(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int reach = connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    const int error = errno;
+    close(fd);
+    if (reach == 0)
+        return "something listens on port " + std::to_string(port);
+    if (error != ECONNREFUSED)
+        return "connecting to port " + std::to_string(port) + ": " + std::strerror(error);
+    return "";
+}
 
 int version_requests(FakeKdr &fake)
 {
@@ -92,6 +114,7 @@ protected:
 
 TEST_F(Failover, FaultOnAKeptAliveConnectionDoesNotHideTheNextPort)
 {
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
     for (int p : {8080, 8081, 8082})
         if (!port_free(p))
             GTEST_SKIP() << "port " << p << " is busy";
@@ -124,6 +147,7 @@ TEST_F(Failover, FaultOnAKeptAliveConnectionDoesNotHideTheNextPort)
 
 TEST_F(Failover, FaultingFirstHostOfAListGivesWayToTheNext)
 {
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
     for (int p : {8080, 8081, 8082})
         if (!port_free(p))
             GTEST_SKIP() << "port " << p << " is busy";
@@ -211,8 +235,10 @@ TEST_F(Failover, LostConnectionAfterAGoodHandshakeStartsOver)
 
 TEST_F(Failover, DirectHostWithoutAPortProbes443Alone)
 {
-    if (!port_free(443))
-        GTEST_SKIP() << "port 443 is busy";
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
+    const std::string open = listener_on(443);
+    if (!open.empty())
+        GTEST_SKIP() << open;
     use_direct_mode();
     init_with("127.0.0.1");
     char *text = nullptr;

@@ -12,6 +12,7 @@
 
 #include "fake_kdr.h"
 #include "handshake_helpers.h"
+#include "private_network.h"
 #include "support.h"
 #include "zel_wsa_internal.h"
 
@@ -171,6 +172,7 @@ TEST_F(Handshake, MalformedTextIsRetriedNextTime)
 
 TEST_F(Handshake, ProbeOrderReachesPort8080)
 {
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
     for (int p : {8080, 8081, 8082})
         if (!port_free(p))
             GTEST_SKIP() << "port " << p << " is busy";
@@ -190,6 +192,7 @@ TEST_F(Handshake, ProbeOrderReachesPort8080)
 
 TEST_F(Handshake, NothingAnsweringGoesOffline)
 {
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
     for (int p : {8080, 8081, 8082})
         if (!port_free(p))
             GTEST_SKIP() << "port " << p << " is busy";
@@ -406,6 +409,7 @@ TEST_F(DirectHandshake, HostNameMismatchIsRefused)
 
 TEST_F(DirectHandshake, HostListTriesEachHost)
 {
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
     for (int p : {8080, 8081, 8082})
         if (!port_free(p))
             GTEST_SKIP() << "port " << p << " is busy";
@@ -422,6 +426,7 @@ TEST_F(DirectHandshake, HostListTriesEachHost)
 
 TEST_F(DirectHandshake, HostListWithNoneAnsweringEndsOnTheFirstHost)
 {
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
     for (int p : {8080, 8081, 8082})
         if (!port_free(p))
             GTEST_SKIP() << "port " << p << " is busy";

@@ -1,13 +1,10 @@
 // Each test program has a loopback of its own: nothing another process
 // listens on is reachable from here, and the fixed ports of the fallback
 // probes are free whatever runs on the machine.
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,71 +26,53 @@ sockaddr_in loopback(int port)
     return a;
 }
 
-std::string parent_namespace() { return "/proc/" + std::to_string(getppid()) + "/ns/net"; }
+// A listener of the network the program started in, as another copy of the
+// suite has: made before the namespace, which needs no privilege.
+int g_outside = -1;
+int g_outside_port = -1;
+
+__attribute__((constructor(ZEL_PRIVATE_NETWORK_PRIORITY - 1))) void listen_outside()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a = loopback(0);
+    socklen_t len = sizeof a;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        listen(fd, 4) == 0 && getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len) == 0) {
+        g_outside = fd;
+        g_outside_port = ntohs(a.sin_port);
+    } else if (fd >= 0) {
+        close(fd);
+    }
+}
 
 }  // namespace
 
 TEST(PrivateNetwork, ProcessHasANamespaceOfItsOwn)
 {
-    std::string why;
-    ASSERT_TRUE(zel_test::private_network(&why)) << why;
-    struct stat own {}, parent {};
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
+    dev_t dev = 0;
+    ino_t ino = 0;
+    ASSERT_TRUE(zel_test::started_network(&dev, &ino));
+    struct stat own {};
     ASSERT_EQ(stat("/proc/self/ns/net", &own), 0);
-    if (stat(parent_namespace().c_str(), &parent) != 0)
-        GTEST_SKIP() << "the parent's namespace cannot be read";
-    EXPECT_NE(own.st_ino, parent.st_ino) << "the parent's network";
+    EXPECT_FALSE(own.st_dev == dev && own.st_ino == ino) << "the network the program started in";
     for (int p : {8080, 8081, 8082})
         EXPECT_TRUE(handshake_helpers::port_free(p)) << p;
 }
 
-// A listener of the parent's network (as another copy of the suite has) is
-// not reached from here.
+// A listener of the network the program started in is not reached from here.
 TEST(PrivateNetwork, ListenerOutsideIsNotReached)
 {
-    const int ns = open(parent_namespace().c_str(), O_RDONLY | O_CLOEXEC);
-    if (ns < 0)
-        GTEST_SKIP() << "the parent's namespace cannot be opened";
-    int to_test[2], to_child[2];
-    ASSERT_EQ(pipe(to_test), 0);
-    ASSERT_EQ(pipe(to_child), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        // in the parent's network: listen on a port the system picks, report
-        // it, then whether anything connected before the test says done
-        int port = -1;
-        const int fd = setns(ns, CLONE_NEWNET) == 0 ? socket(AF_INET, SOCK_STREAM, 0) : -1;
-        sockaddr_in a = loopback(0);
-        socklen_t len = sizeof a;
-        if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
-            listen(fd, 4) == 0 && getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len) == 0)
-            port = ntohs(a.sin_port);
-        if (write(to_test[1], &port, sizeof port) != sizeof port)
-            _exit(2);
-        char done;
-        if (read(to_child[0], &done, 1) != 1)
-            _exit(2);
-        pollfd p{fd, POLLIN, 0};
-        _exit(port > 0 && poll(&p, 1, 0) == 0 ? 0 : 1);
-    }
-    close(ns);
-    int port = -1;
-    ASSERT_EQ(read(to_test[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
-    int reach = -2, error = 0;
-    if (port > 0) {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a = loopback(port);
-        reach = connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        error = errno;
-        close(fd);
-    }
-    EXPECT_EQ(write(to_child[1], "x", 1), 1);
-    int wstatus = 0;
-    ASSERT_EQ(waitpid(pid, &wstatus, 0), pid);
-    if (port <= 0)
-        GTEST_SKIP() << "cannot listen in the parent's namespace (setns needs root)";
-    EXPECT_EQ(reach, -1) << "port " << port << " of the parent's network answered here";
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
+    ASSERT_GT(g_outside_port, 0) << "no listener outside";
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in a = loopback(g_outside_port);
+    const int reach = connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    const int error = errno;
+    close(fd);
+    EXPECT_EQ(reach, -1) << "port " << g_outside_port << " of the outer network answered here";
     EXPECT_EQ(error, ECONNREFUSED);
-    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0)
-        << "the listener outside was reached";
+    pollfd p{g_outside, POLLIN, 0};
+    EXPECT_EQ(poll(&p, 1, 0), 0) << "the listener outside was reached";
 }

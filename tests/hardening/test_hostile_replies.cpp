@@ -15,6 +15,7 @@
 #include "fake_kdr.h"
 #include "pfm.h"
 #include "pfm_test.h"
+#include "private_network.h"
 #include "rest_support.h"
 #include "support.h"
 #include "zel_kdr_entry.h"
@@ -222,6 +223,7 @@ TEST_F(HostileService, ContentLengthThatIsNoLengthFailsTheCall)
 
 TEST_F(HostileService, ProbeAnsweredWithAnEmptyBodyMovesOn)
 {
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
     for (int p : {8080, 8081, 8082})
         if (!port_free(p))
             GTEST_SKIP() << "port " << p << " is busy";

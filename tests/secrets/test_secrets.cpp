@@ -39,7 +39,7 @@ std::string script(const char *match, const std::string &response, int times = 1
            ", \"response\": " + response + "}";
 }
 
-class Secrets : public ::testing::TestWithParam<bool> {
+class SecretsBase : public ::testing::Test {
 protected:
     ScratchDir dir;
     std::string report;
@@ -49,7 +49,7 @@ protected:
     std::set<std::string> seen_credentials;  // Authorization values the fakes received
     std::vector<std::string> outcomes;       // what each step gave, for the messages
 
-    bool direct() const { return GetParam(); }
+    virtual bool direct() const = 0;
 
     void SetUp() override
     {
@@ -194,6 +194,17 @@ protected:
     }
 };
 
+class Secrets : public SecretsBase, public ::testing::WithParamInterface<bool> {
+protected:
+    bool direct() const override { return GetParam(); }
+};
+
+// TLS and the proxy belong to the direct mode.
+class DirectSecrets : public SecretsBase {
+protected:
+    bool direct() const override { return true; }
+};
+
 }  // namespace
 
 TEST_P(Secrets, SoapAndRestOverSuccessFaultsRefusalsAndDrops)
@@ -256,10 +267,8 @@ TEST_P(Secrets, SoapAndRestOverSuccessFaultsRefusalsAndDrops)
     (void)port;
 }
 
-TEST_P(Secrets, RefusedTlsAndProxyCredentials)
+TEST_F(DirectSecrets, RefusedTlsAndProxyCredentials)
 {
-    if (!direct())
-        GTEST_SKIP() << "TLS and the proxy belong to the direct mode";
     // a service certificate of another CA: the handshake and REST are refused
     start_service(ca.other_server_pem, ca.other_server_key);
     init();

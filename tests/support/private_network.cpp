@@ -7,9 +7,10 @@
 // The namespace is made before main(), while the process has one thread.
 // As root it is a plain unshare(CLONE_NEWNET); otherwise a user namespace
 // mapping only the own user and group makes it, and the capabilities that
-// came with it are dropped again. Where neither is allowed the program runs
-// on the shared network, and private_network_gate.cpp skips the tests that
-// need it.
+// came with it are dropped again, once ports below 1024 are open to the own
+// user there. Where neither is allowed the program runs on the shared
+// network, and the tests that need the namespace skip themselves
+// (ZEL_TEST_NEEDS_PRIVATE_NETWORK).
 #include "private_network.h"
 
 #include <fcntl.h>
@@ -18,12 +19,14 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -32,6 +35,9 @@ namespace {
 // Set before the dynamic initialisation of this file: plain storage only.
 bool g_tried = false;
 char g_refusal[512];  // empty: the namespace is made
+bool g_outer_known = false;
+dev_t g_outer_dev = 0;  // the network namespace the program started in
+ino_t g_outer_ino = 0;
 
 std::string failure(const char *what)
 {
@@ -82,6 +88,9 @@ std::string unprivileged_namespace(uid_t uid, gid_t gid)
     std::string why = loopback_up();
     if (!why.empty())
         return why;
+    // ports below 1024 for the own user, as root has them; where this cannot
+    // be written a bind of one reports the refusal itself
+    write_proc("/proc/sys/net/ipv4/ip_unprivileged_port_start", "0");
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2];
     std::memset(data, 0, sizeof data);
@@ -121,8 +130,14 @@ std::string make_namespace()
     return unprivileged_namespace(uid, gid);
 }
 
-__attribute__((constructor(101))) void enter_private_network()
+__attribute__((constructor(ZEL_PRIVATE_NETWORK_PRIORITY))) void enter_private_network()
 {
+    struct stat outer {};
+    if (stat("/proc/self/ns/net", &outer) == 0) {
+        g_outer_known = true;
+        g_outer_dev = outer.st_dev;
+        g_outer_ino = outer.st_ino;
+    }
     const std::string why = make_namespace();
     std::snprintf(g_refusal, sizeof g_refusal, "%s", why.c_str());
     g_tried = true;
@@ -137,6 +152,30 @@ bool private_network(std::string *why)
     if (why)
         *why = g_tried ? g_refusal : "not made";
     return g_tried && g_refusal[0] == '\0';
+}
+
+bool private_network_required()
+{
+    const char *v = std::getenv("ZEL_REQUIRE_PRIVATE_NETWORK");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+std::string private_network_missing()
+{
+    std::string why;
+    if (private_network(&why))
+        return "";
+    std::string text = "needs a network namespace of its own, which could not be made (" + why + ")";
+    if (private_network_required())
+        text += ", and ZEL_REQUIRE_PRIVATE_NETWORK=1 requires one";
+    return text;
+}
+
+bool started_network(dev_t *dev, ino_t *ino)
+{
+    *dev = g_outer_dev;
+    *ino = g_outer_ino;
+    return g_outer_known;
 }
 
 }  // namespace zel_test
