@@ -11,6 +11,7 @@
 #include "fake_kdr.h"
 #include "handshake_helpers.h"
 #include "pfm_test.h"
+#include "private_network.h"
 #include "support.h"
 #include "zel_wsa_internal.h"
 
@@ -190,6 +191,7 @@ protected:
 // output; the next call finds the library offline and answers 0, empty.
 TEST_F(FailedHandshake, FirstCallReportsItAndTheNextFindsTheLibraryOffline)
 {
+    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
     if (!probe_ports_free())
         GTEST_SKIP() << "a probe port is busy";
     for (bool direct : {false, true}) {
