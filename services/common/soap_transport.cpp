@@ -8,11 +8,13 @@
 // next call opens a fresh connection instead of reading that reply.
 //
 // It also refuses, before the runtime reads it, a reply whose Content-Length
-// is not a plain decimal within the bounds of a reply, and a reply that ends
-// before the length it declares; it refuses an end tag that is not the one
-// of the element being read, and it watches how a reply's Body is read, so
-// that the adapters can refuse what the runtime would take as success
-// (zel_soap_reply_status).
+// is not a plain decimal within the bounds of a reply; a reply ends at its
+// declared length (the runtime never reads past it) or at its last chunk,
+// and one that ends before that fails. It refuses an end tag that is not the
+// one of the element being read, resolves SOAP 1.1 multi-references (href)
+// in SOAP 1.2 envelopes as in SOAP 1.1, and it watches how a reply's Body is
+// read, so that the adapters can refuse what the runtime would take as
+// success (zel_soap_reply_status, zel_soap_return_held_text).
 #include <poll.h>
 #include <strings.h>
 
@@ -20,7 +22,6 @@
 #include <climits>
 #include <cstring>
 #include <new>
-#include <string>
 
 #include "stdsoap2.h"
 #include "zel_wsa_adapters.h"
@@ -29,13 +30,12 @@ namespace {
 
 const char kPluginId[] = "zel-transport";
 
-// What the reading of one reply's Body showed.
 // Whether the value of the response's return holds text: the character data
 // of the first return element, or of the Body element that its href names.
 struct ReturnText {
     enum class Target { none, own, referenced };
     bool return_met = false;   // the first return element has begun
-    std::string reference;     // the id that its href names
+    char reference[sizeof(soap::href)] = "";  // the id that its href names
     Target target = Target::none;  // what the element begun last is
     unsigned target_level = 0;
     bool scanning = false;     // reading the character data of the target
@@ -58,12 +58,13 @@ struct ReturnText {
     }
 };
 
+// What the reading of one reply's Body showed.
 struct BodyWatch {
     int children = 0;       // elements met directly inside the Body
     int verdict = SOAP_OK;  // the first fault found
     bool soap12 = false;    // a SOAP 1.2 reply read as 1.1 after its response
     bool fault = false;     // the Body's first element is of the envelope (a Fault)
-    ReturnText return_text;
+    ReturnText return_text;  // the value of its return
 
     void refuse(int status)
     {
@@ -93,14 +94,16 @@ public:
                     add_digit(c - 'a' + 10);
                 else if (c >= 'A' && c <= 'F')
                     add_digit(c - 'A' + 10);
+                else if (digits_ == 0)
+                    state_ = State::failed;  // a size line without a size
                 else if (c == '\n')
-                    state_ = remaining_ > 0 ? State::data : State::trailer;
+                    end_size_line();
                 else if (c != '\r')
                     state_ = State::extension;  // ";name=value" or blanks
                 break;
             case State::extension:
                 if (c == '\n')
-                    state_ = remaining_ > 0 ? State::data : State::trailer;
+                    end_size_line();
                 break;
             case State::data: {
                 const size_t take = std::min<unsigned long long>(remaining_, count - i);
@@ -136,6 +139,7 @@ public:
 
 private:
     enum class State { size, extension, data, data_end, trailer, done, failed };
+    void end_size_line() { state_ = remaining_ > 0 ? State::data : State::trailer; }
     void add_digit(int digit)
     {
         if (++digits_ > 15) {  // no chunk is that large
@@ -412,11 +416,12 @@ void watch_return_text(struct soap *context, BodyWatch &body, const char *tag)
         std::strcmp(local_name(tag), "return") == 0) {
         r.return_met = true;
         if (context->href[0] == '#')
-            r.reference = context->href + 1;
+            soap_strcpy(r.reference, sizeof r.reference, context->href + 1);
         else
             r.target = ReturnText::Target::own;
-    } else if (context->level == 2 && !r.reference.empty() &&
-               r.reference == (context->id[0] == '#' ? context->id + 1 : context->id)) {
+    } else if (context->level == 2 && r.reference[0] != '\0' &&
+               std::strcmp(r.reference, context->id[0] == '#' ? context->id + 1 : context->id) ==
+                   0) {
         r.target = ReturnText::Target::referenced;
     }
     if (r.target == ReturnText::Target::none)
