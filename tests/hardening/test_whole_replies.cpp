@@ -159,18 +159,17 @@ TEST_F(WholeReplies, ReturnsGivenByReferenceReadAsInline)
         const char *op;
         int modes;
         std::string core;
-        const char *dangling_output;  // what the row hands back on a dangling reference
     } rows[] = {
-        {0, "getVersion", both, texts_json(one), "none"},
-        {1, "getUsageDescription", normal, texts_json({"usage text"}), "none"},
-        {2, "getAllManufacturersAsShortString", both, texts_json(three), "none"},
-        {7, "addTemporaryParts", normal, texts_json({"OK"}), "none"},
+        {0, "getVersion", both, texts_json(one)},
+        {1, "getUsageDescription", normal, texts_json({"usage text"})},
+        {2, "getAllManufacturersAsShortString", both, texts_json(three)},
+        {7, "addTemporaryParts", normal, texts_json({"OK"})},
         {17, "getAllManufacturersAliasAsShortString", normal,
-         texts_json({"Alias|MK", "Other|OT"}), "none"},
-        {18, "updateQZMManufacturersAlias", normal, texts_json({"done"}), "none"},
-        {19, "addQZMManufacturersAlias", normal, texts_json({"done"}), "none"},
-        {20, "removeQZMManufacturersAlias", normal, texts_json({"done"}), "none"},
-        {5, "getPartMetaData", both, bytes_json("<meta/>"), "none"},
+         texts_json({"Alias|MK", "Other|OT"})},
+        {18, "updateQZMManufacturersAlias", normal, texts_json({"done"})},
+        {19, "addQZMManufacturersAlias", normal, texts_json({"done"})},
+        {20, "removeQZMManufacturersAlias", normal, texts_json({"done"})},
+        {5, "getPartMetaData", both, bytes_json("<meta/>")},
     };
     for (const Row &row : rows) {
         for (int mode : {normal, direct}) {
@@ -183,7 +182,7 @@ TEST_F(WholeReplies, ReturnsGivenByReferenceReadAsInline)
                 [&] {
                     Result r = run_row(row.call_id);
                     if (r.status != 0) {
-                        EXPECT_EQ(r.output, row.dangling_output);
+                        EXPECT_EQ(r.output, "none");
                     }
                     return r;
                 });
