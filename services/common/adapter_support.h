@@ -6,9 +6,16 @@
 #include <climits>
 #include <new>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "zel_wsa_adapters.h"
+
+// After a stub returned 0 on a context set up by zel_soap_transport_setup:
+// whether the value of the response's first return element (its own
+// character data, or that of the element its href names) held anything but
+// blanks. Defined with the transport rules.
+bool zel_soap_return_held_text(struct soap *context);
 
 namespace zel_adapter {
 
@@ -104,6 +111,20 @@ void copy_bytes(const Response &response, ZelSoapCall &call)
         call.return_bytes.data = response.return_->__ptr;
         call.return_bytes.size = response.return_->__size;
     }
+}
+
+// A base64Binary return that holds text but decodes to no byte ("x",
+// "====") is unreadable: SOAP_TYPE, as for a text that is no base64. An
+// empty return (no text, or blanks alone) stays the empty value.
+template <class Response>
+int check_return(const Response &response, struct soap *context)
+{
+    if constexpr (std::is_class_v<std::remove_pointer_t<decltype(response.return_)>>) {
+        if (response.return_ != nullptr && response.return_->__size <= 0 &&
+            zel_soap_return_held_text(context))
+            return SOAP_TYPE;
+    }
+    return SOAP_OK;
 }
 
 // Element count of a request list; a list too long for the wire's int
@@ -237,6 +258,8 @@ int call_request(int (*stub)(struct soap *, const char *, const char *, Request 
     if (status == 0)
         status = zel_soap_reply_status(context);
     if (status == 0)
+        status = check_return(response, context);
+    if (status == 0)
         copy(response, call);
     return status;
 }
@@ -260,6 +283,8 @@ int call_descriptor_only(int (*stub)(struct soap *, const char *, const char *, 
     status = stub(context, endpoint, action, &request, &response);
     if (status == 0)
         status = zel_soap_reply_status(context);
+    if (status == 0)
+        status = check_return(response, context);
     if (status == 0)
         copy(response, call);
     return status;

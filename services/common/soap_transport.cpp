@@ -8,14 +8,17 @@
 // next call opens a fresh connection instead of reading that reply.
 //
 // It also refuses, before the runtime reads it, a reply whose Content-Length
-// is not a plain decimal within the bounds of a reply, and a reply that ends
-// before the length it declares; it refuses an end tag that is not the one
-// of the element being read, and it watches how a reply's Body is read, so
-// that the adapters can refuse what the runtime would take as success
-// (zel_soap_reply_status).
+// is not a plain decimal within the bounds of a reply; a reply ends at its
+// declared length (the runtime never reads past it) or at its last chunk,
+// and one that ends before that fails. It refuses an end tag that is not the
+// one of the element being read, resolves SOAP 1.1 multi-references (href)
+// in SOAP 1.2 envelopes as in SOAP 1.1, and it watches how a reply's Body is
+// read, so that the adapters can refuse what the runtime would take as
+// success (zel_soap_reply_status, zel_soap_return_held_text).
 #include <poll.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -27,18 +30,129 @@ namespace {
 
 const char kPluginId[] = "zel-transport";
 
+// Whether the value of the response's return holds text: the character data
+// of the first return element, or of the Body element that its href names.
+struct ReturnText {
+    enum class Target { none, own, referenced };
+    bool return_met = false;   // the first return element has begun
+    char reference[sizeof(soap::href)] = "";  // the id that its href names
+    Target target = Target::none;  // what the element begun last is
+    unsigned target_level = 0;
+    bool scanning = false;     // reading the character data of the target
+    bool text = false;         // the target's character data holds a non-blank
+    bool found = false;        // the return's value holds text
+
+    // Takes character data that follows the target's start tag, up to the
+    // first markup.
+    void scan(const char *bytes, size_t count)
+    {
+        for (size_t i = 0; scanning && i < count; ++i) {
+            const unsigned char c = static_cast<unsigned char>(bytes[i]);
+            if (c == '<')
+                scanning = false;
+            else if (c > ' ') {
+                text = true;
+                scanning = false;
+            }
+        }
+    }
+};
+
 // What the reading of one reply's Body showed.
 struct BodyWatch {
     int children = 0;       // elements met directly inside the Body
     int verdict = SOAP_OK;  // the first fault found
     bool soap12 = false;    // a SOAP 1.2 reply read as 1.1 after its response
     bool fault = false;     // the Body's first element is of the envelope (a Fault)
+    ReturnText return_text;  // the value of its return
 
     void refuse(int status)
     {
         if (verdict == SOAP_OK)
             verdict = status;
     }
+};
+
+// Follows the chunk framing of a chunked body over the bytes as they arrive,
+// to tell whether its last chunk came.
+class ChunkFraming {
+public:
+    void reset() { *this = ChunkFraming(); }
+    bool done() const { return state_ == State::done; }
+    bool failed() const { return state_ == State::failed; }
+    // Takes the next bytes of the body; the bytes after the last chunk are
+    // counted in past().
+    void feed(const char *bytes, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i) {
+            const char c = bytes[i];
+            switch (state_) {
+            case State::size:
+                if (c >= '0' && c <= '9')
+                    add_digit(c - '0');
+                else if (c >= 'a' && c <= 'f')
+                    add_digit(c - 'a' + 10);
+                else if (c >= 'A' && c <= 'F')
+                    add_digit(c - 'A' + 10);
+                else if (digits_ == 0)
+                    state_ = State::failed;  // a size line without a size
+                else if (c == '\n')
+                    end_size_line();
+                else if (c != '\r')
+                    state_ = State::extension;  // ";name=value" or blanks
+                break;
+            case State::extension:
+                if (c == '\n')
+                    end_size_line();
+                break;
+            case State::data: {
+                const size_t take = std::min<unsigned long long>(remaining_, count - i);
+                remaining_ -= take;
+                i += take - 1;
+                if (remaining_ == 0)
+                    state_ = State::data_end;
+                break;
+            }
+            case State::data_end:
+                if (c == '\n') {
+                    state_ = State::size;
+                    digits_ = 0;
+                }
+                break;
+            case State::trailer:  // a trailer line, or the blank line that ends the body
+                if (c == '\n') {
+                    state_ = line_empty_ ? State::done : State::trailer;
+                    line_empty_ = true;
+                } else if (c != '\r') {
+                    line_empty_ = false;
+                }
+                break;
+            case State::done:
+                past_ += count - i;
+                return;
+            case State::failed:
+                return;
+            }
+        }
+    }
+    unsigned long long past() const { return past_; }
+
+private:
+    enum class State { size, extension, data, data_end, trailer, done, failed };
+    void end_size_line() { state_ = remaining_ > 0 ? State::data : State::trailer; }
+    void add_digit(int digit)
+    {
+        if (++digits_ > 15) {  // no chunk is that large
+            state_ = State::failed;
+            return;
+        }
+        remaining_ = remaining_ * 16 + static_cast<unsigned>(digit);
+    }
+    State state_ = State::size;
+    unsigned long long remaining_ = 0;
+    int digits_ = 0;
+    bool line_empty_ = true;
+    unsigned long long past_ = 0;
 };
 
 struct TransportData {
@@ -51,9 +165,13 @@ struct TransportData {
     int (*element_end)(struct soap *, const char *, const char *);
     int (*parse_http)(struct soap *);
     int (*final_recv)(struct soap *);
+    int (*prepare_recv)(struct soap *, const char *, size_t);
     bool reply_unread = false;  // sent since the last read
     bool body_counted = false;  // the reply's HTTP header has been read
+    bool length_declared = false;  // the reply's header gave a Content-Length
+    bool chunked = false;  // the reply's body is chunked
     unsigned long long body_received = 0;  // bytes of the reply's body received
+    ChunkFraming chunks;  // the chunk framing of a chunked reply, as it arrives
     BodyWatch body;
 };
 
@@ -108,47 +226,96 @@ int send(struct soap *context, const char *bytes, size_t count)
     return data->send(context, bytes, count);
 }
 
+// Whether the body's length is the declared Content-Length.
+bool counted_length(const TransportData *data)
+{
+    return data->body_counted && data->length_declared && !data->chunked;
+}
+
+// The body ends at its declared length: the runtime is never handed a byte
+// past it (it meets the end of input there), and those bytes stay unread.
 size_t recv(struct soap *context, char *buffer, size_t size)
 {
     TransportData *data = data_of(context);
     data->reply_unread = false;
+    if (counted_length(data)) {
+        if (data->body_received >= context->length)
+            return 0;
+        size = static_cast<size_t>(
+            std::min<unsigned long long>(size, context->length - data->body_received));
+    }
     size_t count = data->recv(context, buffer, size);
     data->body_received += count;
+    if (data->body_counted && data->chunked)
+        data->chunks.feed(buffer, count);
     return count;
 }
 
 // The HTTP header is read: what the buffer holds past it is the first of the
-// body (as sent, before any decompression).
+// body (as sent, before any decompression). Bytes in it past the declared
+// length belong to no reply: they are dropped, and the connection with them.
 int parse_http(struct soap *context)
 {
     TransportData *data = data_of(context);
+    data->length_declared = false;
+    data->chunks.reset();
     int status = data->parse_http(context);
     data->body_counted = true;
+    // the runtime leaves the chunked mode at the end of the body
+    data->chunked = (context->imode & SOAP_IO) == SOAP_IO_CHUNK;
     data->body_received = context->buflen - context->bufidx;
+    if (counted_length(data) && data->body_received > context->length) {
+        context->buflen = context->bufidx + static_cast<size_t>(context->length);
+        data->body_received = context->length;
+        context->keep_alive = 0;
+    }
+    if (data->chunked)
+        data->chunks.feed(context->buf + context->bufidx, context->buflen - context->bufidx);
     return status;
 }
 
+// Reads and drops the rest of the body up to its end, that is up to the
+// declared Content-Length or up to the last chunk; false when the
+// connection ends first.
+bool drain_body(struct soap *context, TransportData *data)
+{
+    char scratch[16384];
+    for (;;) {
+        size_t size = sizeof scratch;
+        if (data->chunked) {
+            if (data->chunks.done())
+                return true;
+            if (data->chunks.failed())
+                return false;
+        } else {
+            if (data->body_received >= context->length)
+                return true;
+            size = static_cast<size_t>(
+                std::min<unsigned long long>(size, context->length - data->body_received));
+        }
+        size_t count = data->recv(context, scratch, size);
+        if (count == 0)
+            return false;
+        data->body_received += count;
+        if (data->chunked)
+            data->chunks.feed(scratch, count);
+    }
+}
+
 // The runtime has read all it wants of the reply: the body must reach the
-// declared Content-Length. The runtime stops at the end of the envelope (and
-// of its attachments), so the rest of the body is read here and dropped; a
-// connection that ends first cut the reply short.
+// declared Content-Length, or its last chunk. The runtime stops at the end of
+// the envelope (and of its attachments), so the rest of the body is read
+// here and dropped; a connection that ends first cut the reply short.
 int final_recv(struct soap *context)
 {
     TransportData *data = data_of(context);
-    if (data->body_counted && context->length > 0 &&
-        (context->imode & SOAP_IO) != SOAP_IO_CHUNK) {
-        char scratch[16384];
-        while (data->body_received < context->length) {
-            unsigned long long rest = context->length - data->body_received;
-            size_t count = data->recv(context, scratch,
-                                      rest < sizeof scratch ? static_cast<size_t>(rest)
-                                                            : sizeof scratch);
-            if (count == 0) {
-                context->keep_alive = 0;
-                return context->error = SOAP_EOF;
-            }
-            data->body_received += count;
+    if (data->body_counted && (data->chunked || context->length > 0)) {
+        if (!drain_body(context, data)) {
+            context->keep_alive = 0;
+            return context->error = SOAP_EOF;
         }
+        if (data->chunked && data->chunks.past() > 0)
+            context->keep_alive = 0;  // bytes after the last chunk: out of step
     }
     return data->final_recv != nullptr ? data->final_recv(context) : SOAP_OK;
 }
@@ -176,10 +343,12 @@ bool plain_length(const char *value)
 
 int parse_header(struct soap *context, const char *key, const char *value)
 {
-    if (key != nullptr && value != nullptr && strcasecmp(key, "Content-Length") == 0 &&
-        !plain_length(value)) {
-        context->keep_alive = 0;  // the rest of that reply is never read
-        return context->error = SOAP_HTTP_ERROR;
+    if (key != nullptr && value != nullptr && strcasecmp(key, "Content-Length") == 0) {
+        if (!plain_length(value)) {
+            context->keep_alive = 0;  // the rest of that reply is never read
+            return context->error = SOAP_HTTP_ERROR;
+        }
+        data_of(context)->length_declared = true;
     }
     return data_of(context)->parse_header(context, key, value);
 }
@@ -224,14 +393,71 @@ bool service_reads(struct soap *context, const char *tag)
     return entry != nullptr && !is_envelope_entry(entry) && std::strcmp(entry->id, "xsd") != 0;
 }
 
+// The value of the element's unqualified attribute name, or null.
+const char *attribute(struct soap *context, const char *name)
+{
+    for (const struct soap_attribute *a = context->attributes; a != nullptr; a = a->next)
+        if (a->visible && a->value != nullptr && std::strcmp(a->name, name) == 0)
+            return a->value;
+    return nullptr;
+}
+
+// As an element begins: whether it holds the value of the response's first
+// return (the return itself, or the Body element that its href names), and
+// if so the scan of its character data from what the buffer holds.
+void watch_return_text(struct soap *context, BodyWatch &body, const char *tag)
+{
+    ReturnText &r = body.return_text;
+    r.target = ReturnText::Target::none;
+    r.scanning = false;
+    if (tag == nullptr || body.fault)
+        return;
+    if (context->level == 3 && body.children == 1 && !r.return_met &&
+        std::strcmp(local_name(tag), "return") == 0) {
+        r.return_met = true;
+        if (context->href[0] == '#')
+            soap_strcpy(r.reference, sizeof r.reference, context->href + 1);
+        else
+            r.target = ReturnText::Target::own;
+    } else if (context->level == 2 && r.reference[0] != '\0' &&
+               std::strcmp(r.reference, context->id[0] == '#' ? context->id + 1 : context->id) ==
+                   0) {
+        r.target = ReturnText::Target::referenced;
+    }
+    if (r.target == ReturnText::Target::none)
+        return;
+    r.target_level = context->level;
+    r.text = false;
+    r.scanning = context->body != 0;  // not an empty-element tag
+    if (r.scanning && context->ahead > ' ' && context->ahead != '<')
+        r.text = true, r.scanning = false;
+    if (r.scanning)
+        r.scan(context->buf + context->bufidx, context->buflen - context->bufidx);
+}
+
+// The runtime's next input, after any decompression.
+int prepare_recv(struct soap *context, const char *bytes, size_t count)
+{
+    TransportData *data = data_of(context);
+    data->body.return_text.scan(bytes, count);
+    return data->prepare_recv != nullptr ? data->prepare_recv(context, bytes, count) : SOAP_OK;
+}
+
 // Called as the runtime meets an element of the reply, with context->level
 // the depth of its parent (the Body is at 1, its children at 2).
 int element_begin(struct soap *context, const char *tag)
 {
     TransportData *data = data_of(context);
     BodyWatch &body = data->body;
+    // A multi-reference (href "#id") in a SOAP 1.2 envelope: the runtime
+    // takes the attribute in SOAP 1.1 only; resolve it as there.
+    const char *href = attribute(context, "href");
+    const bool multi_reference = href != nullptr && href[0] == '#';
+    if (context->version == 2 && multi_reference && context->href[0] == '\0')
+        soap_strcpy(context->href, sizeof context->href, href);
     // a SOAP 1.2 reference (the runtime does not resolve those)
-    if ((context->version == 2 || body.soap12) && context->href[0] == '#')
+    else if ((context->version == 2 || body.soap12) && context->href[0] == '#' &&
+             !multi_reference)
         body.refuse(SOAP_HREF);
     if (context->level == 2 && tag != nullptr) {
         if (body.children == 0) {
@@ -241,13 +467,16 @@ int element_begin(struct soap *context, const char *tag)
             if (!body.fault && context->type[0] != '\0' &&
                 std::strcmp(local_name(context->type), local_name(tag)) != 0)
                 body.refuse(SOAP_TYPE);
-        } else if (!body.soap12 && context->id[0] != '\0') {
-            // a SOAP 1.1 multi-reference value: the runtime resolves it
+        } else if (context->id[0] != '\0' &&
+                   (!body.soap12 || soap_lookup_type(context, context->id) != 0)) {
+            // a multi-reference value (in SOAP 1.2, one that a reference
+            // of the reply names): the runtime resolves it
         } else if (!service_reads(context, tag)) {
             body.refuse(SOAP_TAG_MISMATCH);
         }
         ++body.children;
     }
+    watch_return_text(context, body, tag);
     return data->element_begin != nullptr ? data->element_begin(context, tag) : SOAP_OK;
 }
 
@@ -273,6 +502,12 @@ int element_end(struct soap *context, const char *tag, const char *expected)
         body.refuse(SOAP_SYNTAX_ERROR);
         context->keep_alive = 0;  // the rest of the reply is never read
         return context->error = SOAP_SYNTAX_ERROR;
+    }
+    ReturnText &r = body.return_text;
+    if (r.target != ReturnText::Target::none && context->level == r.target_level + 1) {
+        // the return's value ended without an element inside it
+        r.found = r.text;
+        r.target = ReturnText::Target::none;
     }
     if (context->level == 3) {
         // a Body child ended. The runtime offers the elements after the
@@ -327,6 +562,7 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
     data->element_end = context->feltendin;
     data->parse_http = context->fparse;
     data->final_recv = context->fpreparefinalrecv;
+    data->prepare_recv = context->fpreparerecv;
     plugin->id = kPluginId;
     plugin->data = data;
     plugin->fcopy = copy_data;
@@ -340,6 +576,7 @@ int create(struct soap *context, struct soap_plugin *plugin, void *)
     context->feltendin = element_end;
     context->fparse = parse_http;
     context->fpreparefinalrecv = final_recv;
+    context->fpreparerecv = prepare_recv;
     return SOAP_OK;
 }
 
@@ -351,6 +588,8 @@ int zel_soap_transport_setup(struct soap *context)
         restore_version(context, data->body);
         data->body = BodyWatch();  // a new call
         data->body_counted = false;
+        data->length_declared = false;
+        data->chunked = false;
         return SOAP_OK;
     }
     return soap_register_plugin_arg(context, create, nullptr);
@@ -365,4 +604,10 @@ int zel_soap_reply_status(struct soap *context)
     if (data->body.verdict != SOAP_OK)
         return data->body.verdict;
     return data->body.children == 0 ? SOAP_NO_TAG : SOAP_OK;
+}
+
+bool zel_soap_return_held_text(struct soap *context)
+{
+    TransportData *data = data_of(context);
+    return data != nullptr && data->body.return_text.found;
 }

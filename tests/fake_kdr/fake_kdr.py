@@ -749,6 +749,8 @@ class MainHandler(socketserver.BaseRequestHandler):
             headers.append((name, value))
         if (header_value(headers, "Connection") or "").lower() == "close":
             keep = False
+        if "framing" in resp:
+            return send_framed(self.sock, status, headers, body, resp["framing"], keep)
         self.sock.sendall(head_bytes(status, headers))
         if resp.get("drop_after_headers"):
             return False
@@ -988,6 +990,119 @@ RESPONSE_KEYS.add("missing_bytes")
 def missing_bytes(resp):
     n = resp.get("missing_bytes", 0)
     return n if isinstance(n, int) and n > 0 else 0
+
+
+# ------------------------------------------------- framing of a reply body
+#
+# response "framing": the body of the reply sent with a framing of its own:
+#   "gzip": true              the body gzip-compressed (Content-Encoding gzip)
+#   "length": "half" | N      the Content-Length declared: half the body, or
+#                             the body's length plus N (N < 0: less)
+#   "chunked": "whole" | "no_last_chunk" | "short_chunk"
+#                             chunked in two chunks; without the last (empty)
+#                             chunk, or with the second chunk declaring 16
+#                             bytes more than it holds, and then closed
+# The whole body is sent in every case; past a short length the connection
+# stays open.
+
+RESPONSE_KEYS.add("framing")
+CHUNKED_FRAMINGS = ("whole", "no_last_chunk", "short_chunk")
+
+
+def framing_checked(framing):
+    if not isinstance(framing, dict) or set(framing) - {"gzip", "length", "chunked"}:
+        raise ValueError("framing must be an object: gzip, length, chunked")
+    length = framing.get("length", 0)
+    if length != "half" and (not isinstance(length, int) or isinstance(length, bool)):
+        raise ValueError('framing.length must be "half" or an integer')
+    if framing.get("chunked", "whole") not in CHUNKED_FRAMINGS:
+        raise ValueError("framing.chunked must be one of %s" % ", ".join(CHUNKED_FRAMINGS))
+    return framing
+
+
+_validate_script_unframed = validate_script
+
+
+def validate_script(obj):
+    out = _validate_script_unframed(obj)
+    if "framing" in out["response"]:
+        framing_checked(out["response"]["framing"])
+    return out
+
+
+def send_framed(sock, status, headers, body, framing, keep):
+    """Sends the reply as framing says; False when the connection must end."""
+    headers = [h for h in headers if h[0].lower() != "content-length"]
+    if framing.get("gzip"):
+        body = gzip.compress(body, mtime=0)
+        headers.append(("Content-Encoding", "gzip"))
+    if "chunked" in framing:
+        headers.append(("Transfer-Encoding", "chunked"))
+        half = len(body) // 2
+        first, second = body[:half], body[half:]
+        out = b"%x\r\n%s\r\n" % (len(first), first)
+        declared = len(second) + (16 if framing["chunked"] == "short_chunk" else 0)
+        out += b"%x\r\n%s" % (declared, second)
+        if framing["chunked"] != "short_chunk":
+            out += b"\r\n"
+        if framing["chunked"] == "whole":
+            out += b"0\r\n\r\n"
+        sock.sendall(head_bytes(status, headers) + out)
+        return keep and framing["chunked"] == "whole"
+    length = framing.get("length", 0)
+    declared = len(body) // 2 if length == "half" else max(0, len(body) + length)
+    headers.append(("Content-Length", str(declared)))
+    sock.sendall(head_bytes(status, headers) + body)
+    return keep
+
+
+# ------------------------------------------------- returns by reference
+#
+# response "multiref": {"typed": bool, "dangling": bool} sends each return of
+# soap_return or soap_return_b64 as a multi-reference value, as SOAP 1.1
+# RPC/encoded servers do: <ns:return href="#idN"/> in the response, and
+# <multiRef id="idN">value</multiRef> after it, with xsi:type xsd:string or
+# xsd:base64Binary when typed (default true). dangling: the hrefs name
+# "#nopeN", which no element carries. A nil return stays inline.
+
+RESPONSE_KEYS.add("multiref")
+SOAP_KEYS.add("multiref")
+XSD_NS = "http://www.w3.org/2001/XMLSchema"
+
+
+def multiref_xml(op, ns, returns, value_type, shape):
+    refs, values = [], []
+    typed = shape.get("typed", True)
+    for i, value in enumerate(returns, 1):
+        if value is None:
+            refs.append('<ns:return xmlns:xsi="%s" xsi:nil="true"/>' % XSI_NS)
+            continue
+        target = ("nope%d" if shape.get("dangling") else "id%d") % i
+        refs.append('<ns:return href="#%s"/>' % target)
+        values.append('<multiRef id="id%d" xmlns:xsi="%s" xmlns:xsd="%s"%s>%s</multiRef>'
+                      % (i, XSI_NS, XSD_NS,
+                         ' xsi:type="%s"' % value_type if typed else "", value))
+    return '<ns:%sResponse xmlns:ns="%s">%s</ns:%sResponse>%s' % (
+        op, xml_escape(ns), "".join(refs), op, "".join(values))
+
+
+_soap_answer_inline = soap_answer
+
+
+def soap_answer(req, resp):
+    shape = resp.get("multiref")
+    if not isinstance(shape, dict) or "soap_fault" in resp or resp.get("xop"):
+        return _soap_answer_inline(req, resp)
+    version = resp.get("soap_version") or req["soap_version"] or 11
+    if "_return_bytes" in resp:
+        returns = [base64.b64encode(resp["_return_bytes"]).decode("ascii")]
+        value_type = "xsd:base64Binary"
+    else:
+        returns = [None if r is None else xml_escape(r) for r in resp.get("soap_return", [])]
+        value_type = "xsd:string"
+    xml = multiref_xml(req["op"] or "operation", req["_op_ns"] or "", returns, value_type, shape)
+    body = envelope(version, xml).encode("utf-8")
+    return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
 
 
 # ---------------------------------------------------------------- main
