@@ -176,21 +176,23 @@ int zel_soap_ManufacturerAliasesManager_checkExistence(struct soap *context, con
 
 // Installs the library's transport rules on a context (once; later calls do
 // nothing): no Accept-Encoding header, no reuse of a kept-alive connection
-// that holds unread input, a reply that ends before its Content-Length fails
-// the call (SOAP_EOF), and so does an end tag that is not the one of the
-// element being read (SOAP_SYNTAX_ERROR), as when the runtime drops a value
-// it cannot convert. Every adapter calls it before its stub. Returns a gSOAP
-// status.
+// that holds unread input, a reply that ends before its Content-Length or
+// its last chunk fails the call (SOAP_EOF) and nothing past its
+// Content-Length is read as the reply, an end tag that is not the one of the
+// element being read fails it too (SOAP_SYNTAX_ERROR), as when the runtime
+// drops a value it cannot convert, and a multi-reference (href "#id") is
+// resolved in SOAP 1.2 envelopes as in SOAP 1.1. Every adapter calls it
+// before its stub. Returns a gSOAP status.
 int zel_soap_transport_setup(struct soap *context);
 
 // After a stub returned 0 on a context set up as above: SOAP_OK when the
 // reply's Body held the response element and, after it, only elements the
-// service reads and drops (its own namespaces, schema values, SOAP 1.1
-// multi-reference values); else SOAP_NO_TAG (an empty Body),
+// service reads and drops (its own namespaces, schema values,
+// multi-reference values; in SOAP 1.2 only those a reference names); else SOAP_NO_TAG (an empty Body),
 // SOAP_TAG_MISMATCH (another element after the response), SOAP_TYPE (an
 // xsi:type on the response naming another type), SOAP_HREF (a SOAP 1.2
-// reference, which the runtime does not resolve) or SOAP_SYNTAX_ERROR (a
-// misplaced end tag).
+// reference, "ref", which the runtime does not resolve) or SOAP_SYNTAX_ERROR
+// (a misplaced end tag).
 int zel_soap_reply_status(struct soap *context);
 
 // ---- namespace tables ----
