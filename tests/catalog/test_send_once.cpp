@@ -44,6 +44,52 @@ protected:
                            "\"/></packages>"));
     }
 
+    // The requests that change the server's state. call: status of the
+    // export; answer: 1 for a positive answer, 0 for none, -1 for a wrong
+    // output
+    struct Operation {
+        const char *name;
+        const char *path;
+        std::function<void()> prepare;
+        std::function<int(int &answer)> call;
+    };
+
+    std::vector<Operation> changing_operations()
+    {
+        return {
+            {"temporary by part", kByPartPath, [] {},
+             [](int &answer) {
+                 char ok = 7;
+                 const int status =
+                     zel__wsa_get_temporary_by_part("TI", "74HC00X", "ST", "LM358", &ok);
+                 answer = ok == 1 ? 1 : ok == 0 || ok == 7 ? 0 : -1;
+                 return status;
+             }},
+            {"temporary by package", kByPackagePath, [this] { package_guid(); },
+             [](int &answer) {
+                 char ok = 7;
+                 const int status = zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok);
+                 answer = ok == 1 ? 1 : ok == 0 ? 0 : -1;
+                 return status;
+             }},
+            {"content creation", kInitPath, [] {},
+             [this](int &answer) {
+                 char *reply = nullptr;
+                 const int status = zel__wsa_content_creation(&list, &reply);
+                 answer = reply == nullptr ? 0 : std::strcmp(reply, "true") == 0 ? 1 : -1;
+                 PFM_FREE(reply);
+                 return status;
+             }},
+            {"alias upload", kAliasesPath, [] {},
+             [this](int &answer) {
+                 char ok = 7;
+                 const int status = zel__wsa_upload_local_aliases(&list, &ok);
+                 answer = ok == 1 ? 1 : ok == 0 ? 0 : -1;
+                 return status;
+             }},
+        };
+    }
+
     PartRecord parts[1];
     PartList list{};
 };
@@ -52,45 +98,7 @@ protected:
 
 TEST_F(SendOnce, ChangingRequestsAreNotSentAgainAfterADrop)
 {
-    // call: status of the export; answer: 1 for a positive answer, 0 for
-    // none, -1 for a wrong output
-    struct Operation {
-        const char *name;
-        const char *path;
-        std::function<void()> prepare;
-        std::function<int(int &answer)> call;
-    } operations[] = {
-        {"temporary by part", kByPartPath, [] {},
-         [](int &answer) {
-             char ok = 7;
-             const int status =
-                 zel__wsa_get_temporary_by_part("TI", "74HC00X", "ST", "LM358", &ok);
-             answer = ok == 1 ? 1 : ok == 0 || ok == 7 ? 0 : -1;
-             return status;
-         }},
-        {"temporary by package", kByPackagePath, [this] { package_guid(); },
-         [](int &answer) {
-             char ok = 7;
-             const int status = zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok);
-             answer = ok == 1 ? 1 : ok == 0 ? 0 : -1;
-             return status;
-         }},
-        {"content creation", kInitPath, [] {},
-         [this](int &answer) {
-             char *reply = nullptr;
-             const int status = zel__wsa_content_creation(&list, &reply);
-             answer = reply == nullptr ? 0 : std::strcmp(reply, "true") == 0 ? 1 : -1;
-             PFM_FREE(reply);
-             return status;
-         }},
-        {"alias upload", kAliasesPath, [] {},
-         [this](int &answer) {
-             char ok = 7;
-             const int status = zel__wsa_upload_local_aliases(&list, &ok);
-             answer = ok == 1 ? 1 : ok == 0 ? 0 : -1;
-             return status;
-         }},
-    };
+    const std::vector<Operation> operations = changing_operations();
     for (const Operation &op : operations) {
         ASSERT_TRUE(fake().reset());
         init_normal();
@@ -117,52 +125,16 @@ TEST_F(SendOnce, ChangingRequestsAreNotSentAgainAfterADrop)
 TEST_F(SendOnce, RedirectsAreReportedAndNotFollowed)
 {
     // the changing requests, then a reading POST; each status in turn
-    struct Operation {
-        const char *name;
-        const char *path;
-        std::function<void()> prepare;
-        std::function<int(int &answer)> call;
-    } operations[] = {
-        {"temporary by part", kByPartPath, [] {},
-         [](int &answer) {
-             char ok = 7;
-             const int status =
-                 zel__wsa_get_temporary_by_part("TI", "74HC00X", "ST", "LM358", &ok);
-             answer = ok == 1 ? 1 : ok == 0 || ok == 7 ? 0 : -1;
-             return status;
-         }},
-        {"temporary by package", kByPackagePath, [this] { package_guid(); },
-         [](int &answer) {
-             char ok = 7;
-             const int status = zel__wsa_get_temporary_by_package("TI", "74HC00X", "SO8", &ok);
-             answer = ok == 1 ? 1 : ok == 0 ? 0 : -1;
-             return status;
-         }},
-        {"content creation", kInitPath, [] {},
-         [this](int &answer) {
-             char *reply = nullptr;
-             const int status = zel__wsa_content_creation(&list, &reply);
-             answer = reply == nullptr ? 0 : -1;
-             PFM_FREE(reply);
-             return status;
-         }},
-        {"alias upload", kAliasesPath, [] {},
-         [this](int &answer) {
-             char ok = 7;
-             const int status = zel__wsa_upload_local_aliases(&list, &ok);
-             answer = ok == 1 ? 1 : ok == 0 ? 0 : -1;
-             return status;
-         }},
-        {"BOM validation (reading)", kBomPath, [] {},
-         [this](int &answer) {
-             PartValidationResult row;
-             std::memset(&row, 0, sizeof row);
-             BomValidationResult result{&row, 0};
-             const int status = zel__wsa_bom_validation(&list, &result);
-             answer = result.count == 0 ? 0 : -1;
-             return status;
-         }},
-    };
+    std::vector<Operation> operations = changing_operations();
+    operations.push_back({"BOM validation (reading)", kBomPath, [] {},
+                          [this](int &answer) {
+                              PartValidationResult row;
+                              std::memset(&row, 0, sizeof row);
+                              BomValidationResult result{&row, 0};
+                              const int status = zel__wsa_bom_validation(&list, &result);
+                              answer = result.count == 0 ? 0 : -1;
+                              return status;
+                          }});
     const std::string target = "http://" + host_port() + "/kdrservices/rest/elsewhere";
     for (const Operation &op : operations) {
         ASSERT_TRUE(fake().reset());
