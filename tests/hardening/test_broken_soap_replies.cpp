@@ -10,11 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "catalog_fixture.h"
+#include "soap_rows.h"
 #include "zel_kdr_status.h"
 
 namespace {
 
-enum Modes { normal = 1, direct = 2, both = 3 };
+using namespace zel_hardening;
 
 // How the service answers the operation under test.
 enum class Reply {
@@ -386,25 +387,7 @@ TEST_F(BrokenSoap, BadBase64ReturnFailsEveryExportThatReadsOne)
 // Every call-table row that returns base64, on each side that has it.
 TEST_F(BrokenSoap, BadBase64ReturnFailsEveryDocumentRow)
 {
-    struct DocumentRow {
-        int call_id;
-        const char *op;
-        int modes;
-    } rows[] = {
-        {3, "checkStatus", both},
-        {4, "getPartsForPartsStatus", both},
-        {5, "getPartMetaData", both},
-        {6, "findParts", both},
-        {8, "getGraphicsPackagesByName", both},
-        {9, "getPackagesAsXML", direct},
-        {10, "getGraphicsPackageMetaData", both},
-        {11, "findPackageNames", both},
-        {12, "searchPart", both},
-        {13, "searchPartWithConstraints", both},
-        {14, "addTemporaryParts", normal},
-        {15, "getCreditTracking", normal},
-        {22, "bomValidation", direct},
-    };
+    const auto &rows = kBase64Rows;
     for (const DocumentRow &row : rows) {
         for (int mode : {normal, direct}) {
             if (!(row.modes & mode))

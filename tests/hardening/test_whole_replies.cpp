@@ -10,11 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "catalog_fixture.h"
+#include "soap_rows.h"
 #include "zel_kdr_status.h"
 
 namespace {
 
-enum Modes { normal = 1, direct = 2, both = 3 };
+using namespace zel_hardening;
 
 const char kVersion[] = "5.2.0-KDR-build-2.1";
 
@@ -251,25 +252,7 @@ TEST_F(WholeReplies, ExportsReadReturnsGivenByReference)
 // every row that returns base64; blanks alone are the empty return.
 TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
 {
-    const struct DocumentRow {
-        int call_id;
-        const char *op;
-        int modes;
-    } rows[] = {
-        {3, "checkStatus", both},
-        {4, "getPartsForPartsStatus", both},
-        {5, "getPartMetaData", both},
-        {6, "findParts", both},
-        {8, "getGraphicsPackagesByName", both},
-        {9, "getPackagesAsXML", direct},
-        {10, "getGraphicsPackageMetaData", both},
-        {11, "findPackageNames", both},
-        {12, "searchPart", both},
-        {13, "searchPartWithConstraints", both},
-        {14, "addTemporaryParts", normal},
-        {15, "getCreditTracking", normal},
-        {22, "bomValidation", direct},
-    };
+    const auto &rows = kBase64Rows;
     const char *by_reference = "\"multiref\": {\"typed\": false}";
     const struct Case {
         const char *text;  // the return's content
