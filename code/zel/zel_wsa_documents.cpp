@@ -69,27 +69,3 @@ std::string zel_wsa_field_value(const char *value, const char *check)
     }
     return text;
 }
-
-std::string zel_wsa_wire_field_value(const char *value, const char *check)
-{
-    if (zel_rest_code_page() == ZelCodePage::Utf8)
-        return zel_wsa_field_value(value, check);
-    // one character per byte of the 8-bit code pages
-    const std::u32string chars = zel_rest_local_to_unicode(value);
-    std::size_t bytes = 0;
-    std::size_t n = 0;
-    std::string one;
-    for (; n < chars.size(); ++n) {
-        one.clear();
-        zel_rest_append_utf8(one, chars[n]);
-        if (bytes + one.size() > ZEL_FIELD_TEXT)
-            break;
-        bytes += one.size();
-    }
-    std::string text(value);
-    if (n < text.size()) {
-        zel_wsa_internal_failure(check, __FILE__, __LINE__);
-        text.resize(n);
-    }
-    return text;
-}

@@ -45,9 +45,4 @@ constexpr std::size_t ZEL_FIELD_TEXT = 64;
 // valid.
 std::string zel_wsa_field_value(const char *value, const char *check);
 
-// The same for a value the SOAP roads send: the bound holds for its UTF-8
-// form on the wire, and a longer value is cut on a whole character of the
-// host's code page.
-std::string zel_wsa_wire_field_value(const char *value, const char *check);
-
 #endif

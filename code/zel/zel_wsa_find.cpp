@@ -33,6 +33,29 @@ int find_call(int call_id, const PartFilter *filters, int n, char **resp)
 
     ZelSoapCall call;
     call.rd = zel_wsa_descriptor_for(call_id);
+    ZelFilterPayload payload;
+    ZEL_PASS(payload.build(filters, n));
+    call.payload = payload.bytes();
+    zel_wsa_clear_raw_reply();
+    ZelSoapFrame frame;
+    ZEL_PASS(frame.run(call_id, call));
+    const ZelBytes reply = call.return_bytes;
+    if (reply.data != nullptr && reply.size > 0) {
+        zel_wsa_keep_raw_reply(reply.data, reply.size);
+        int length = 0;
+        ZEL_PASS(zel_wsa_gunzip(reply.data, reply.size, resp, &length));
+    }
+    return ZEL_OK;
+}
+}  // namespace
+
+ZelFilterPayload::~ZelFilterPayload() { PFM_FREE(data_); }
+
+int ZelFilterPayload::build(const PartFilter *filters, int n)
+{
+    PFM_FREE(data_);
+    data_ = nullptr;
+    size_ = 0;
     Block document;
     {
         char *xml_string = nullptr;
@@ -64,20 +87,13 @@ int find_call(int call_id, const PartFilter *filters, int n, char **resp)
     ZEL_PASS(pfm__compress_write_gzbuffer(-1, text, static_cast<int>(text_length),
                                           attach_length_alloc, compressed.data,
                                           &compressed_length));
-
-    call.payload = {static_cast<const unsigned char *>(compressed.data), compressed_length};
-    zel_wsa_clear_raw_reply();
-    ZelSoapFrame frame;
-    ZEL_PASS(frame.run(call_id, call));
-    const ZelBytes reply = call.return_bytes;
-    if (reply.data != nullptr && reply.size > 0) {
-        zel_wsa_keep_raw_reply(reply.data, reply.size);
-        int length = 0;
-        ZEL_PASS(zel_wsa_gunzip(reply.data, reply.size, resp, &length));
-    }
+    data_ = static_cast<unsigned char *>(compressed.data);
+    compressed.data = nullptr;
+    size_ = compressed_length;
     return ZEL_OK;
 }
-}  // namespace
+
+ZelBytes ZelFilterPayload::bytes() const { return {data_, size_}; }
 
 int zel_wsa_find_parts_call(const PartFilter *filters, int n, char **resp)
 {

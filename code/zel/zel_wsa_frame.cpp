@@ -55,23 +55,23 @@ bool names_server_exception(const char *fault)
 }
 
 // Texts of one call converted between the host's code page and UTF-8, kept
-// in store; a null text stays null.
+// in store (an empty store holds no block); a null text stays null.
 struct Converter {
-    std::deque<std::string> &store;
+    std::forward_list<std::string> &store;
 
     void to_utf8(const char *&text)
     {
         if (text) {
-            store.push_back(zel_rest_local_to_utf8_text(text));
-            text = store.back().c_str();
+            store.push_front(zel_rest_local_to_utf8_text(text));
+            text = store.front().c_str();
         }
     }
     const char *to_page(const char *text)
     {
         if (!text)
             return nullptr;
-        store.push_back(zel_rest_utf8_to_local(text));
-        return store.back().c_str();
+        store.push_front(zel_rest_utf8_to_local(text));
+        return store.front().c_str();
     }
 };
 

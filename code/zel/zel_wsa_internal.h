@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <cstddef>
-#include <deque>
+#include <forward_list>
 #include <string>
 #include <vector>
 
@@ -184,7 +184,8 @@ std::string zel_wsa_namespaces_missing(int service_id);
 // The contexts read and write UTF-8. Outside a UTF-8 host code page, run()
 // sends the call's texts converted to UTF-8 and hands the returned texts back
 // in the code page ('?' for what it lacks); guids and payloads go as they
-// are. The converted texts stay valid until the frame ends.
+// are. The converted texts stay valid until the frame ends; on UTF-8 the
+// frame allocates nothing for texts.
 class ZelSoapFrame {
 public:
     ZelSoapFrame() = default;
@@ -197,7 +198,7 @@ public:
 
 private:
     char *endpoint_ = nullptr;
-    std::deque<std::string> texts_;
+    std::forward_list<std::string> texts_;
 };
 
 // ---- handshake, precondition and version gates ----

@@ -6,6 +6,7 @@
 
 #include "zel_kdr_record.h"
 #include "zel_wsa_documents.h"
+#include "zel_wsa_parts.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ int search_part(const char *mcode, const char *mpn, int max_part_num, char **res
     zel_wsa_reset_output(resp);
     if (zel_flags.offline)
         return ZEL_OK;
-    const std::string part_number = zel_wsa_wire_field_value(mpn, "strlen(mpn) <= 64");
-    const std::string code = zel_wsa_wire_field_value(mcode, "strlen(mcode) <= 64");
+    const std::string part_number = zel_wsa_field_value(mpn, "strlen(mpn) <= 64");
+    const std::string code = zel_wsa_field_value(mcode, "strlen(mcode) <= 64");
     ZEL_PASS(zel_wsa_connection_precondition());
     return search_call(kSearchPart, part_number, code, ZelBytes(), max_part_num, direct, resp);
 }
@@ -79,26 +80,13 @@ int search_part_constraints(const char *mcode, const char *mpn, int max_part_num
     ZEL_CHECK(zel_valid(filters), ZEL_BAD_ARG);
     zel_wsa_reset_output(resp);
     ZEL_PASS(zel_wsa_connection_precondition());
-    const std::string part_number = zel_wsa_wire_field_value(mpn, "strlen(mpn) <= 64");
-    const std::string code = zel_wsa_wire_field_value(mcode, "strlen(mcode) <= 64");
+    const std::string part_number = zel_wsa_field_value(mpn, "strlen(mpn) <= 64");
+    const std::string code = zel_wsa_field_value(mcode, "strlen(mcode) <= 64");
 
-    PfmBuffer document;
-    ZEL_PASS(zel_wsa_filters_to_xml(filters, n, &document.data));
-    ZEL_CHECK(document.data != nullptr && document.data[0] != '\0', ZEL_BAD_ARG);
-    const std::size_t length = std::strlen(document.data);
-    ZEL_CHECK(length < 2147483547u, ZEL_NO_MEMORY);
-    const int capacity = static_cast<int>(length) + 100;
-    PfmBuffer compressed;
-    compressed.data = static_cast<char *>(PFM_MALLOC(static_cast<std::size_t>(capacity)));
-    ZEL_CHECK(compressed.data != nullptr, ZEL_NO_MEMORY);
-    int compressed_size = 0;
-    ZEL_PASS(pfm__compress_write_gzbuffer(-1, document.data, static_cast<int>(length), capacity,
-                                          compressed.data, &compressed_size));
-
-    const ZelBytes zipped{reinterpret_cast<const unsigned char *>(compressed.data),
-                          compressed_size};
-    return search_call(kSearchPartWithConstraints, part_number, code, zipped, max_part_num,
-                       direct, resp);
+    ZelFilterPayload payload;
+    ZEL_PASS(payload.build(filters, n));
+    return search_call(kSearchPartWithConstraints, part_number, code, payload.bytes(),
+                       max_part_num, direct, resp);
 }
 
 // The REST searches of current servers in the normal mode: type 12, or type
@@ -246,13 +234,13 @@ int zel__wsa_extend_add_temp_part(const char *mcode_local, const char *mpn_local
     if (zel_flags.offline)
         return ZEL_OK;
     const std::string mpn_l =
-        zel_wsa_wire_field_value(mpn_local, "strlen(mpn_local) <= 64");
+        zel_wsa_field_value(mpn_local, "strlen(mpn_local) <= 64");
     const std::string mcode_l =
-        zel_wsa_wire_field_value(mcode_local, "strlen(mcode_local) <= 64");
+        zel_wsa_field_value(mcode_local, "strlen(mcode_local) <= 64");
     const std::string mpn_r =
-        zel_wsa_wire_field_value(mpn_remote, "strlen(mpn_remote) <= 64");
+        zel_wsa_field_value(mpn_remote, "strlen(mpn_remote) <= 64");
     const std::string mcode_r =
-        zel_wsa_wire_field_value(mcode_remote, "strlen(mcode_remote) <= 64");
+        zel_wsa_field_value(mcode_remote, "strlen(mcode_remote) <= 64");
     ZEL_PASS(zel_wsa_connection_precondition());
 
     ZelSoapCall call;

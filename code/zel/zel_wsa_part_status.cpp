@@ -358,7 +358,7 @@ int zel__wsa_check_part_existence(PartStatusRequest *rqst, char **resp)
 {
     ZEL_CHECK(zel_valid(rqst) && zel_valid(resp), ZEL_BAD_ARG);
     ZEL_PASS(check_request(rqst));
-    *resp = nullptr;
+    zel_wsa_reset_output(resp);
     if (zel_flags.offline)
         return ZEL_OK;
     int length = 0;

@@ -17,6 +17,24 @@ int zel_wsa_part_status(const PartStatusRequest *rqst, char **buffer, int *lengt
 // The geometry road for the mode, the server version and the report flag.
 int zel_wsa_parts_geometry(PartStatusRequest *rqst, bool report, char **resp);
 
+// The filter-list document of filters in UTF-8, as it declares, and
+// gzip-compressed: the base64Binary parameter of every SOAP road that sends
+// filters. The compressed bytes live as long as the payload.
+class ZelFilterPayload {
+public:
+    ZelFilterPayload() = default;
+    ZelFilterPayload(const ZelFilterPayload &) = delete;
+    ZelFilterPayload &operator=(const ZelFilterPayload &) = delete;
+    ~ZelFilterPayload();
+    // Writes, converts and compresses the document; 0 or a status.
+    int build(const PartFilter *filters, int n);
+    ZelBytes bytes() const;
+
+private:
+    unsigned char *data_ = nullptr;
+    int size_ = 0;
+};
+
 // findParts (call id 6) and findPackageNames (call id 11) with the filter
 // document; *resp the gunzipped result document, or none.
 int zel_wsa_find_parts_call(const PartFilter *filters, int n, char **resp);

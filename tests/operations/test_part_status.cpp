@@ -196,23 +196,30 @@ TEST_P(PartStatus, OfflineGivesNothing)
 {
     zel__wsa_set_kdr_offline(1);
     ops::StatusRequest sr(two_keys);
-    // the existence export resets without releasing: the host still owns it
-    char *held = static_cast<char *>(pfm__mem_malloc(8, 1, __FILE__, __LINE__));
-    char *resp = held;
-    EXPECT_EQ(zel__wsa_check_part_existence(&sr.rqst, &resp), 0);
-    EXPECT_EQ(resp, nullptr);
-    pfm__mem_free(held, 1, __FILE__, __LINE__);
     using Export = int (*)(PartStatusRequest *, char **);
-    for (Export e : {Export(zel__wsa_get_parts_geometry),
+    for (Export e : {Export(zel__wsa_check_part_existence), Export(zel__wsa_get_parts_geometry),
                      Export(zel__wsa_get_parts_geometry_for_report)}) {
         const long live = pfm_test_live_blocks();
-        resp = static_cast<char *>(pfm__mem_malloc(8, 1, __FILE__, __LINE__));
+        char *resp = static_cast<char *>(pfm__mem_malloc(8, 1, __FILE__, __LINE__));
         EXPECT_EQ(e(&sr.rqst, &resp), 0);
         EXPECT_EQ(resp, nullptr);
         EXPECT_EQ(pfm_test_live_blocks(), live);  // released
     }
     zel__wsa_set_kdr_offline(0);
     EXPECT_TRUE(fake().requests().empty());
+}
+
+TEST_P(PartStatus, ExistenceReleasesTheHeldOutput)
+{
+    ASSERT_TRUE(fake().script(ops::op_script("checkStatus", "{\"kdr_document\": \"part_status\"}")));
+    ops::StatusRequest sr(two_keys);
+    const long live = pfm_test_live_blocks();
+    char *resp = PFM_STRDUP("held");
+    ASSERT_EQ(zel__wsa_check_part_existence(&sr.rqst, &resp), 0);
+    ASSERT_NE(resp, nullptr);
+    EXPECT_NE(std::string(resp).find("<part mcode=\"TI\""), std::string::npos) << resp;
+    PFM_FREE(resp);
+    EXPECT_EQ(pfm_test_live_blocks(), live);
 }
 
 TEST_P(PartStatus, ExistenceWithoutAPayload)
