@@ -6,9 +6,9 @@
 # 60 s each; ZEL_FUZZ=0 skips it). Every phase runs whatever the earlier ones
 # gave; the end lists each phase's result (with how many tests were skipped
 # where a phase ran tests), and the exit status is 1 when any of them failed.
-# ZEL_REQUIRE_PRIVATE_NETWORK=1 (set by .ci/run) fails the tests that need a
-# network namespace of their own where none can be made, instead of skipping
-# them.
+# ZEL_REQUIRE_PRIVATE_NETWORK=1 (set by .ci/run; no other value) fails the
+# tests that need a network namespace of their own where none can be made or a
+# fixed port they need is busy, instead of skipping them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZEL_BUILD_DIR:-$root/build}"

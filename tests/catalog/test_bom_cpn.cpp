@@ -183,6 +183,9 @@ TEST_F(BomCpn, BomDirectModeStopsInflatingAtTheJsonBound)
         {"1 GiB, the trailer says 100 bytes", blank_padded_gzip(kBomReply, gib, 100), 293001},
         // the trailer names the last member only
         {"1 GiB, then a small member", blank_padded_gzip(kBomReply, gib) + gzip("{}"), 293001},
+        // the bound holds for the members together
+        {"two members at the bound", blank_padded_gzip(kBomReply, bound - 2) + gzip("  "), 0},
+        {"two members one byte past", blank_padded_gzip(kBomReply, bound - 2) + gzip("   "), 293001},
     };
     init_direct();
     handshake();

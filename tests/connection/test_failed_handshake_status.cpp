@@ -162,13 +162,6 @@ protected:
         ASSERT_EQ(zel__wsa_kdr_offline(), 0);
     }
     std::string fake_host() const { return "127.0.0.1:" + std::to_string(fake.port()); }
-    bool probe_ports_free()
-    {
-        for (int p : {8080, 8081, 8082})
-            if (!port_free(p))
-                return false;
-        return true;
-    }
     std::vector<FakeRequest> requests_under(const std::string &prefix)
     {
         std::vector<FakeRequest> out;
@@ -191,9 +184,7 @@ protected:
 // output; the next call finds the library offline and answers 0, empty.
 TEST_F(FailedHandshake, FirstCallReportsItAndTheNextFindsTheLibraryOffline)
 {
-    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    if (!probe_ports_free())
-        GTEST_SKIP() << "a probe port is busy";
+    ZEL_TEST_NEEDS_FREE_PORTS(8080, 8081, 8082);
     for (bool direct : {false, true}) {
         for (const Export &e : exports) {
             SCOPED_TRACE(std::string(e.name) + (direct ? " direct" : " normal"));

@@ -114,10 +114,7 @@ protected:
 
 TEST_F(Failover, FaultOnAKeptAliveConnectionDoesNotHideTheNextPort)
 {
-    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    for (int p : {8080, 8081, 8082})
-        if (!port_free(p))
-            GTEST_SKIP() << "port " << p << " is busy";
+    ZEL_TEST_NEEDS_FREE_PORTS(8080, 8081, 8082);
     FakeKdr faulting, good;
     ASSERT_TRUE(faulting.start());
     ASSERT_TRUE(faulting.script(kVersionFault));
@@ -147,10 +144,7 @@ TEST_F(Failover, FaultOnAKeptAliveConnectionDoesNotHideTheNextPort)
 
 TEST_F(Failover, FaultingFirstHostOfAListGivesWayToTheNext)
 {
-    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    for (int p : {8080, 8081, 8082})
-        if (!port_free(p))
-            GTEST_SKIP() << "port " << p << " is busy";
+    ZEL_TEST_NEEDS_FREE_PORTS(8080, 8081, 8082);
     use_direct_mode();
     FakeKdr faulting, good;
     ASSERT_TRUE(faulting.start(tls_options()));
@@ -236,9 +230,7 @@ TEST_F(Failover, LostConnectionAfterAGoodHandshakeStartsOver)
 TEST_F(Failover, DirectHostWithoutAPortProbes443Alone)
 {
     ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    const std::string open = listener_on(443);
-    if (!open.empty())
-        GTEST_SKIP() << open;
+    ZEL_TEST_NEEDS_NETWORK(listener_on(443));
     use_direct_mode();
     init_with("127.0.0.1");
     char *text = nullptr;

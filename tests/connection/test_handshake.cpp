@@ -172,15 +172,11 @@ TEST_F(Handshake, MalformedTextIsRetriedNextTime)
 
 TEST_F(Handshake, ProbeOrderReachesPort8080)
 {
-    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    for (int p : {8080, 8081, 8082})
-        if (!port_free(p))
-            GTEST_SKIP() << "port " << p << " is busy";
+    ZEL_TEST_NEEDS_FREE_PORTS(8080, 8081, 8082);
     fake_kdr::Options o;
     o.extra_ports = {8080};
     ASSERT_TRUE(fake.start(o));
-    if (fake.extra_ports().empty())
-        GTEST_SKIP() << "port 8080 is busy";
+    ZEL_TEST_NEEDS_NETWORK(fake.extra_ports().empty() ? "port 8080 is busy" : "");
     ASSERT_TRUE(fake.script(version_reply("5.2.0-a-b-2.0")));
     init_normal(8081);
     int connected = 0;
@@ -192,10 +188,7 @@ TEST_F(Handshake, ProbeOrderReachesPort8080)
 
 TEST_F(Handshake, NothingAnsweringGoesOffline)
 {
-    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    for (int p : {8080, 8081, 8082})
-        if (!port_free(p))
-            GTEST_SKIP() << "port " << p << " is busy";
+    ZEL_TEST_NEEDS_FREE_PORTS(8080, 8081, 8082);
     int port = closed_port();
     init_normal(port);
     char *text = nullptr;
@@ -409,10 +402,7 @@ TEST_F(DirectHandshake, HostNameMismatchIsRefused)
 
 TEST_F(DirectHandshake, HostListTriesEachHost)
 {
-    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    for (int p : {8080, 8081, 8082})
-        if (!port_free(p))
-            GTEST_SKIP() << "port " << p << " is busy";
+    ZEL_TEST_NEEDS_FREE_PORTS(8080, 8081, 8082);
     start_tls(ca.server_pem, ca.server_key);
     int dead = closed_port();
     init_direct("127.0.0.1:" + std::to_string(dead) + ";localhost:" + std::to_string(fake.port()));
@@ -426,10 +416,7 @@ TEST_F(DirectHandshake, HostListTriesEachHost)
 
 TEST_F(DirectHandshake, HostListWithNoneAnsweringEndsOnTheFirstHost)
 {
-    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    for (int p : {8080, 8081, 8082})
-        if (!port_free(p))
-            GTEST_SKIP() << "port " << p << " is busy";
+    ZEL_TEST_NEEDS_FREE_PORTS(8080, 8081, 8082);
     int a = closed_port(), b = closed_port();
     init_direct("127.0.0.1:" + std::to_string(a) + ";127.0.0.2:" + std::to_string(b));
     char *text = nullptr;

@@ -1,11 +1,6 @@
 // Replies built to exhaust the client: deep nesting, gzip members the
 // trailer does not announce, lengths that are no lengths, Bodies that hold
 // nothing. Each is refused or read in full, and the process lives on.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -151,20 +146,6 @@ TEST(HostileReplies, GzipOfSeveralMembersIsReadWhole)
 }
 
 namespace {
-bool port_free(int port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool ok = bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-    close(fd);
-    return ok;
-}
-
 std::string version_script(const std::string &response, int times = -1)
 {
     return "{\"match\": {\"op\": \"getVersion\"}, \"times\": " + std::to_string(times) +
@@ -223,10 +204,7 @@ TEST_F(HostileService, ContentLengthThatIsNoLengthFailsTheCall)
 
 TEST_F(HostileService, ProbeAnsweredWithAnEmptyBodyMovesOn)
 {
-    ZEL_TEST_NEEDS_PRIVATE_NETWORK();
-    for (int p : {8080, 8081, 8082})
-        if (!port_free(p))
-            GTEST_SKIP() << "port " << p << " is busy";
+    ZEL_TEST_NEEDS_FREE_PORTS(8080, 8081, 8082);
     FakeKdr empty, good;
     ASSERT_TRUE(empty.start());
     ASSERT_TRUE(empty.script(version_script(

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <net/if.h>
+#include <netinet/in.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -165,10 +166,31 @@ std::string private_network_missing()
     std::string why;
     if (private_network(&why))
         return "";
-    std::string text = "needs a network namespace of its own, which could not be made (" + why + ")";
-    if (private_network_required())
-        text += ", and ZEL_REQUIRE_PRIVATE_NETWORK=1 requires one";
-    return text;
+    return "needs a network namespace of its own, which could not be made (" + why + ")";
+}
+
+bool port_free(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    close(fd);
+    return ok;
+}
+
+std::string ports_held(std::initializer_list<int> ports)
+{
+    for (int p : ports)
+        if (!port_free(p))
+            return "port " + std::to_string(p) + " is busy";
+    return "";
 }
 
 bool started_network(dev_t *dev, ino_t *ino)
