@@ -7,6 +7,13 @@
 // The service's replies nest a few levels; anything deeper is refused.
 constexpr int kZelMaxReplyDepth = 64;
 
+// A SOAP reply holds at most this many ids and references to them (href
+// "#id"), counted together: the runtime resolves references in time that
+// grows with the square of their number (a list of 10,000 values given by
+// reference takes about a second). The service's replies give their values
+// inline.
+constexpr int kZelMaxReplyReferences = 20000;
+
 // The largest reply that goes to a JSON reader (the largest BOM validation
 // reply seen, 10,000 lines of 100 possible parts, is about 110 MB).
 constexpr std::size_t kZelMaxJsonReplyBytes = std::size_t(256) << 20;

@@ -195,6 +195,13 @@ int zel_soap_transport_setup(struct soap *context);
 // (a misplaced end tag).
 int zel_soap_reply_status(struct soap *context);
 
+// After a stub on a context set up as above: why the reading of the reply
+// stopped with SOAP_OCCURS, if it did: more ids and references than
+// kZelMaxReplyReferences, or an element that carries an id and refers to
+// another element.
+enum class ZelReplyRefusal { none, too_many_references, chained_reference };
+ZelReplyRefusal zel_soap_reply_refusal(struct soap *context);
+
 // ---- namespace tables ----
 // Filled by zel_wsa_namespaces_init from the deployment settings.
 extern struct Namespace ConfigurationManager_namespaces[];

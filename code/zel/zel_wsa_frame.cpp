@@ -8,6 +8,8 @@
 
 #include "stdsoap2.h"
 #include "zel_kdr_text.h"
+#include "zel_reply_bounds.h"
+#include "zel_wsa_adapters.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -299,6 +301,18 @@ int ZelSoapFrame::run(int call_id, ZelSoapCall &call, bool mapped)
             zel_wsa_internal_failure("reply texts in the host code page", __FILE__, __LINE__);
             return ZEL_NO_MEMORY;
         }
+    }
+    switch (zel_soap_reply_refusal(&soap_descriptor)) {
+    case ZelReplyRefusal::too_many_references:
+        pfm__log_write("ERROR", "SOAP reply refused: it holds more than %d ids and references",
+                       kZelMaxReplyReferences);
+        break;
+    case ZelReplyRefusal::chained_reference:
+        pfm__log_write("ERROR",
+                       "SOAP reply refused: an element with an id refers to another element");
+        break;
+    case ZelReplyRefusal::none:
+        break;
     }
     if (!mapped)
         return status == SOAP_OK ? ZEL_OK : ZEL_BAD_ARG;

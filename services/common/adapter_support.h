@@ -13,9 +13,11 @@
 
 // After a stub returned 0 on a context set up by zel_soap_transport_setup:
 // whether the value of the response's first return element (its own
-// character data, or that of the element its href names) held anything but
-// blanks. Defined with the transport rules.
+// content, or that of the element its href names) held text other than
+// blanks (character data or CDATA), and whether it held elements (an MTOM
+// xop:Include aside). Defined with the transport rules.
 bool zel_soap_return_held_text(struct soap *context);
+bool zel_soap_return_held_elements(struct soap *context);
 
 namespace zel_adapter {
 
@@ -114,14 +116,16 @@ void copy_bytes(const Response &response, ZelSoapCall &call)
 }
 
 // A base64Binary return that holds text but decodes to no byte ("x",
-// "====") is unreadable: SOAP_TYPE, as for a text that is no base64. An
-// empty return (no text, or blanks alone) stays the empty value.
+// "====", also within CDATA or after a comment) is unreadable: SOAP_TYPE, as
+// for a text that is no base64; so is one that holds elements. An empty
+// return (no text, or blanks alone) stays the empty value.
 template <class Response>
 int check_return(const Response &response, struct soap *context)
 {
     if constexpr (std::is_class_v<std::remove_pointer_t<decltype(response.return_)>>) {
-        if (response.return_ != nullptr && response.return_->__size <= 0 &&
-            zel_soap_return_held_text(context))
+        if (response.return_ != nullptr &&
+            (zel_soap_return_held_elements(context) ||
+             (response.return_->__size <= 0 && zel_soap_return_held_text(context))))
             return SOAP_TYPE;
     }
     return SOAP_OK;

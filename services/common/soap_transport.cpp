@@ -22,40 +22,146 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "stdsoap2.h"
+#include "zel_reply_bounds.h"
 #include "zel_wsa_adapters.h"
 
 namespace {
 
 const char kPluginId[] = "zel-transport";
 
-// Whether the value of the response's return holds text: the character data
-// of the first return element, or of the Body element that its href names.
+// Reads the content of an element as the XML reader takes it, from the
+// bytes that follow its start tag: character data and CDATA sections are
+// its text, comments and processing instructions are not; a child element
+// (but an MTOM xop:Include, which refers to an attachment) is noted, and the
+// reading ends there or at the element's end tag.
+class ContentScan {
+public:
+    // Begins after a start tag; ahead is the parser's lookahead character.
+    void start(soap_wchar ahead)
+    {
+        *this = ContentScan();
+        state_ = State::text;
+        if (ahead == kLessThan || ahead == '<')
+            state_ = State::markup;
+        else if (ahead == kEndTag)
+            state_ = State::done;
+        else if (ahead > ' ')
+            text_ = true;
+    }
+    void stop() { state_ = State::done; }
+    bool active() const { return state_ != State::done; }
+    bool text() const { return text_; }
+    bool elements() const { return elements_; }
+
+    void feed(const char *bytes, size_t count)
+    {
+        for (size_t i = 0; i < count && state_ != State::done; ++i)
+            take(static_cast<unsigned char>(bytes[i]));
+    }
+
+private:
+    // the parser's codes of "<" and "</" as a lookahead
+    static constexpr soap_wchar kLessThan = -2;
+    static constexpr soap_wchar kEndTag = -3;
+    enum class State { text, markup, bang, comment, instruction, cdata, child, done };
+
+    // Whether text is where name may begin.
+    static bool begins(const std::string &text, const char *name)
+    {
+        return std::strncmp(name, text.c_str(), text.size()) == 0;
+    }
+
+    void take(unsigned char c)
+    {
+        switch (state_) {
+        case State::text:
+            if (c == '<')
+                state_ = State::markup;
+            else if (c > ' ')
+                text_ = true;
+            break;
+        case State::markup:
+            if (c == '/')
+                state_ = State::done;
+            else if (c == '!')
+                state_ = State::bang, name_.clear();
+            else if (c == '?')
+                state_ = State::instruction, last_ = 0;
+            else
+                state_ = State::child, name_.clear(), name_ += static_cast<char>(c);
+            break;
+        case State::bang:  // "<!--" or "<![CDATA["; any other declaration is no content
+            name_ += static_cast<char>(c);
+            if (name_ == "--")
+                state_ = State::comment, last_ = 0;
+            else if (name_ == "[CDATA[")
+                state_ = State::cdata, brackets_ = 0;
+            else if (!begins(name_, "--") && !begins(name_, "[CDATA["))
+                elements_ = true, state_ = State::done;
+            break;
+        case State::comment:  // up to "-->"
+            if (c == '>' && last_ == ('-' << 8 | '-'))
+                state_ = State::text;
+            last_ = (last_ << 8 | c) & 0xFFFF;
+            break;
+        case State::instruction:  // up to "?>"
+            if (c == '>' && (last_ & 0xFF) == '?')
+                state_ = State::text;
+            last_ = c;
+            break;
+        case State::cdata:  // up to "]]>"
+            if (c == ']') {
+                ++brackets_;
+            } else if (c == '>' && brackets_ >= 2) {
+                if (brackets_ > 2)
+                    text_ = true;  // "]" before the "]]>" is text
+                state_ = State::text;
+            } else {
+                if (brackets_ > 0 || c > ' ')
+                    text_ = true;
+                brackets_ = 0;
+            }
+            break;
+        case State::child:  // the child's name, up to a blank, "/" or ">"
+            if (c > ' ' && c != '/' && c != '>' && name_.size() < 64) {
+                name_ += static_cast<char>(c);
+                break;
+            }
+            {
+                const size_t colon = name_.rfind(':');
+                const std::string local = colon == std::string::npos ? name_ : name_.substr(colon + 1);
+                if (local != "Include")
+                    elements_ = true;
+            }
+            state_ = State::done;
+            break;
+        case State::done:
+            break;
+        }
+    }
+
+    State state_ = State::done;
+    bool text_ = false;
+    bool elements_ = false;
+    unsigned last_ = 0;    // the last characters of a comment or instruction
+    int brackets_ = 0;     // the "]" just met in a CDATA section
+    std::string name_;
+};
+
+// What the value of the response's first return holds: the content of the
+// return element, or of the element that its href names.
 struct ReturnText {
     enum class Target { none, own, referenced };
     bool return_met = false;   // the first return element has begun
     char reference[sizeof(soap::href)] = "";  // the id that its href names
     Target target = Target::none;  // what the element begun last is
     unsigned target_level = 0;
-    bool scanning = false;     // reading the character data of the target
-    bool text = false;         // the target's character data holds a non-blank
+    ContentScan scan;          // of the target's content
     bool found = false;        // the return's value holds text
-
-    // Takes character data that follows the target's start tag, up to the
-    // first markup.
-    void scan(const char *bytes, size_t count)
-    {
-        for (size_t i = 0; scanning && i < count; ++i) {
-            const unsigned char c = static_cast<unsigned char>(bytes[i]);
-            if (c == '<')
-                scanning = false;
-            else if (c > ' ') {
-                text = true;
-                scanning = false;
-            }
-        }
-    }
+    bool elements = false;     // the return's value holds elements
 };
 
 // What the reading of one reply's Body showed.
@@ -64,6 +170,8 @@ struct BodyWatch {
     int verdict = SOAP_OK;  // the first fault found
     bool soap12 = false;    // a SOAP 1.2 reply read as 1.1 after its response
     bool fault = false;     // the Body's first element is of the envelope (a Fault)
+    int references = 0;     // ids and references to them met
+    ZelReplyRefusal refusal = ZelReplyRefusal::none;  // why the reading stopped
     ReturnText return_text;  // the value of its return
 
     void refuse(int status)
@@ -94,7 +202,7 @@ public:
                     add_digit(c - 'a' + 10);
                 else if (c >= 'A' && c <= 'F')
                     add_digit(c - 'A' + 10);
-                else if (digits_ == 0)
+                else if (!any_digit_)
                     state_ = State::failed;  // a size line without a size
                 else if (c == '\n')
                     end_size_line();
@@ -116,6 +224,7 @@ public:
             case State::data_end:
                 if (c == '\n') {
                     state_ = State::size;
+                    any_digit_ = false;
                     digits_ = 0;
                 }
                 break;
@@ -140,9 +249,14 @@ public:
 private:
     enum class State { size, extension, data, data_end, trailer, done, failed };
     void end_size_line() { state_ = remaining_ > 0 ? State::data : State::trailer; }
+    // Leading zeros are allowed in any number; 15 significant digits at most
+    // (no chunk is that large).
     void add_digit(int digit)
     {
-        if (++digits_ > 15) {  // no chunk is that large
+        any_digit_ = true;
+        if (digits_ == 0 && digit == 0)
+            return;
+        if (++digits_ > 15) {
             state_ = State::failed;
             return;
         }
@@ -150,7 +264,8 @@ private:
     }
     State state_ = State::size;
     unsigned long long remaining_ = 0;
-    int digits_ = 0;
+    bool any_digit_ = false;
+    int digits_ = 0;  // significant digits
     bool line_empty_ = true;
     unsigned long long past_ = 0;
 };
@@ -170,6 +285,8 @@ struct TransportData {
     bool body_counted = false;  // the reply's HTTP header has been read
     bool length_declared = false;  // the reply's header gave a Content-Length
     bool chunked = false;  // the reply's body is chunked
+    bool input_ended = false;  // a read of the runtime met the end of input or timed out
+    std::string content_length;  // the final response's Content-Length as given
     unsigned long long body_received = 0;  // bytes of the reply's body received
     ChunkFraming chunks;  // the chunk framing of a chunked reply, as it arrives
     BodyWatch body;
@@ -245,6 +362,8 @@ size_t recv(struct soap *context, char *buffer, size_t size)
             std::min<unsigned long long>(size, context->length - data->body_received));
     }
     size_t count = data->recv(context, buffer, size);
+    if (count == 0)
+        data->input_ended = true;
     data->body_received += count;
     if (data->body_counted && data->chunked)
         data->chunks.feed(buffer, count);
@@ -258,6 +377,7 @@ int parse_http(struct soap *context)
 {
     TransportData *data = data_of(context);
     data->length_declared = false;
+    data->content_length.clear();
     data->chunks.reset();
     int status = data->parse_http(context);
     data->body_counted = true;
@@ -276,7 +396,8 @@ int parse_http(struct soap *context)
 
 // Reads and drops the rest of the body up to its end, that is up to the
 // declared Content-Length or up to the last chunk; false when the
-// connection ends first.
+// connection ends first. A read of the runtime that met the end of input or
+// timed out ended the reply: it is not waited for once more.
 bool drain_body(struct soap *context, TransportData *data)
 {
     char scratch[16384];
@@ -293,6 +414,8 @@ bool drain_body(struct soap *context, TransportData *data)
             size = static_cast<size_t>(
                 std::min<unsigned long long>(size, context->length - data->body_received));
         }
+        if (data->input_ended)
+            return false;
         size_t count = data->recv(context, scratch, size);
         if (count == 0)
             return false;
@@ -320,6 +443,16 @@ int final_recv(struct soap *context)
     return data->final_recv != nullptr ? data->final_recv(context) : SOAP_OK;
 }
 
+// The value without the blanks around it.
+std::string trimmed(const char *value)
+{
+    std::string text(value);
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // A reply's length: digits only (blanks around them allowed), at most what
 // one reply may hold. A negative or absurd value would make the runtime ask
 // for that much memory.
@@ -341,16 +474,30 @@ bool plain_length(const char *value)
     return *p == '\0';
 }
 
+// A header line of the reply. The runtime reads interim responses (100
+// Continue) and the final one in one pass, each status line setting
+// context->status: only the final response's header frames the body, so
+// the framing headers of an interim one are not passed on. Two
+// Content-Length headers that differ leave the length unknown: refused.
 int parse_header(struct soap *context, const char *key, const char *value)
 {
-    if (key != nullptr && value != nullptr && strcasecmp(key, "Content-Length") == 0) {
-        if (!plain_length(value)) {
-            context->keep_alive = 0;  // the rest of that reply is never read
-            return context->error = SOAP_HTTP_ERROR;
+    TransportData *data = data_of(context);
+    if (key != nullptr && value != nullptr) {
+        const bool length = strcasecmp(key, "Content-Length") == 0;
+        if (context->status >= 100 && context->status < 200) {
+            if (length || strcasecmp(key, "Transfer-Encoding") == 0)
+                return SOAP_OK;
+        } else if (length) {
+            if (!plain_length(value) ||
+                (data->length_declared && trimmed(value) != data->content_length)) {
+                context->keep_alive = 0;  // the rest of that reply is never read
+                return context->error = SOAP_HTTP_ERROR;
+            }
+            data->length_declared = true;
+            data->content_length = trimmed(value);
         }
-        data_of(context)->length_declared = true;
     }
-    return data_of(context)->parse_header(context, key, value);
+    return data->parse_header(context, key, value);
 }
 
 const char *local_name(const char *name)
@@ -402,16 +549,22 @@ const char *attribute(struct soap *context, const char *name)
     return nullptr;
 }
 
+// Takes what the scan of the return's value found so far.
+void note_scan(ReturnText &r)
+{
+    if (r.scan.elements())
+        r.elements = true;
+}
+
 // As an element begins: whether it holds the value of the response's first
-// return (the return itself, or the Body element that its href names), and
-// if so the scan of its character data from what the buffer holds.
+// return (the return itself, or the element that its href names), and if so
+// the scan of its content from what the buffer holds.
 void watch_return_text(struct soap *context, BodyWatch &body, const char *tag)
 {
     ReturnText &r = body.return_text;
-    r.target = ReturnText::Target::none;
-    r.scanning = false;
     if (tag == nullptr || body.fault)
         return;
+    const char *id = context->id[0] == '#' ? context->id + 1 : context->id;
     if (context->level == 3 && body.children == 1 && !r.return_met &&
         std::strcmp(local_name(tag), "return") == 0) {
         r.return_met = true;
@@ -419,27 +572,32 @@ void watch_return_text(struct soap *context, BodyWatch &body, const char *tag)
             soap_strcpy(r.reference, sizeof r.reference, context->href + 1);
         else
             r.target = ReturnText::Target::own;
-    } else if (context->level == 2 && r.reference[0] != '\0' &&
-               std::strcmp(r.reference, context->id[0] == '#' ? context->id + 1 : context->id) ==
-                   0) {
+    } else if (r.target == ReturnText::Target::none && r.reference[0] != '\0' &&
+               std::strcmp(r.reference, id) == 0) {
         r.target = ReturnText::Target::referenced;
+        r.reference[0] = '\0';  // the first element of that id
+    } else {
+        return;
     }
     if (r.target == ReturnText::Target::none)
         return;
     r.target_level = context->level;
-    r.text = false;
-    r.scanning = context->body != 0;  // not an empty-element tag
-    if (r.scanning && context->ahead > ' ' && context->ahead != '<')
-        r.text = true, r.scanning = false;
-    if (r.scanning)
-        r.scan(context->buf + context->bufidx, context->buflen - context->bufidx);
+    r.scan.start(context->ahead);
+    if (context->body == 0)  // an empty-element tag
+        r.scan.stop();
+    r.scan.feed(context->buf + context->bufidx, context->buflen - context->bufidx);
+    note_scan(r);
 }
 
 // The runtime's next input, after any decompression.
 int prepare_recv(struct soap *context, const char *bytes, size_t count)
 {
     TransportData *data = data_of(context);
-    data->body.return_text.scan(bytes, count);
+    ReturnText &r = data->body.return_text;
+    if (r.scan.active()) {
+        r.scan.feed(bytes, count);
+        note_scan(r);
+    }
     return data->prepare_recv != nullptr ? data->prepare_recv(context, bytes, count) : SOAP_OK;
 }
 
@@ -453,6 +611,23 @@ int element_begin(struct soap *context, const char *tag)
     // takes the attribute in SOAP 1.1 only; resolve it as there.
     const char *href = attribute(context, "href");
     const bool multi_reference = href != nullptr && href[0] == '#';
+    // Ids and references are resolved when the message ends, in time that
+    // grows with the square of their number, and with its cube where
+    // references chain: an element that both carries an id and refers to
+    // another (never sent by a SOAP serializer) is refused, and so is a
+    // reply past the bound.
+    const bool id = context->id[0] != '\0';
+    const bool reference = multi_reference || context->href[0] == '#';
+    body.references += id + reference;
+    if (id && reference)
+        body.refusal = ZelReplyRefusal::chained_reference;
+    else if (body.references > kZelMaxReplyReferences)
+        body.refusal = ZelReplyRefusal::too_many_references;
+    if (body.refusal != ZelReplyRefusal::none) {
+        body.refuse(SOAP_OCCURS);
+        context->keep_alive = 0;  // the rest of the reply is never read
+        return context->error = SOAP_OCCURS;
+    }
     if (context->version == 2 && multi_reference && context->href[0] == '\0')
         soap_strcpy(context->href, sizeof context->href, href);
     // a SOAP 1.2 reference (the runtime does not resolve those)
@@ -505,8 +680,10 @@ int element_end(struct soap *context, const char *tag, const char *expected)
     }
     ReturnText &r = body.return_text;
     if (r.target != ReturnText::Target::none && context->level == r.target_level + 1) {
-        // the return's value ended without an element inside it
-        r.found = r.text;
+        // the end of the return's value
+        r.found = r.scan.text();
+        note_scan(r);
+        r.scan.stop();
         r.target = ReturnText::Target::none;
     }
     if (context->level == 3) {
@@ -590,6 +767,7 @@ int zel_soap_transport_setup(struct soap *context)
         data->body_counted = false;
         data->length_declared = false;
         data->chunked = false;
+        data->input_ended = false;
         return SOAP_OK;
     }
     return soap_register_plugin_arg(context, create, nullptr);
@@ -610,4 +788,16 @@ bool zel_soap_return_held_text(struct soap *context)
 {
     TransportData *data = data_of(context);
     return data != nullptr && data->body.return_text.found;
+}
+
+ZelReplyRefusal zel_soap_reply_refusal(struct soap *context)
+{
+    TransportData *data = data_of(context);
+    return data != nullptr ? data->body.refusal : ZelReplyRefusal::none;
+}
+
+bool zel_soap_return_held_elements(struct soap *context)
+{
+    TransportData *data = data_of(context);
+    return data != nullptr && data->body.return_text.elements;
 }
