@@ -10,33 +10,22 @@
 #include <gtest/gtest.h>
 
 #include "catalog_fixture.h"
-#include "soap_rows.h"
+#include "soap_replies.h"
 #include "zel_kdr_status.h"
 
 namespace {
 
 using namespace zel_hardening;
 
-const char kVersion[] = "5.2.0-KDR-build-2.1";
+const char *const kVersion = kCurrentServer;
 
-class WholeReplies : public CatalogTest {
+class WholeReplies : public SoapReplyTest {
 public:
-    void start(int mode)
+    // From here on every reply of getVersion is scripted by the test.
+    void start_scripted(int mode)
     {
+        start(mode);
         ASSERT_TRUE(fake().reset());
-        set_env("KDR_BEANS_BINDING_NS_ROOT", "http://beans.kdr.test");
-        mode == direct ? init_direct(kVersion) : init_normal(kVersion);
-        handshake();
-        // from here on every reply of getVersion is scripted by the test
-        ASSERT_TRUE(fake().reset());
-        clear_log();
-    }
-    // One reply of op: core (response keys of fake_kdr.py) and extra keys.
-    void reply(const std::string &op, const std::string &core, const std::string &extra = "",
-               int times = 1)
-    {
-        script("{\"match\": {\"op\": \"" + op + "\"}, \"times\": " + std::to_string(times) +
-               ", \"response\": {" + core + (extra.empty() ? "" : ", " + extra) + "}}");
     }
     std::vector<int> connections_of(const std::string &op)
     {
@@ -46,65 +35,6 @@ public:
         return ports;
     }
 };
-
-std::string texts_json(const std::vector<std::string> &texts)
-{
-    std::string json = "\"soap_return\": [";
-    for (size_t i = 0; i < texts.size(); ++i)
-        json += (i ? ", " : "") + fake_kdr::json_quote(texts[i]);
-    return json + "]";
-}
-
-std::string bytes_json(const std::string &bytes)
-{
-    return "\"soap_return_b64\": " + fake_kdr::json_quote(fake_kdr::base64_encode(bytes));
-}
-
-// What a call-table row handed back, as one text.
-std::string returned(const ZelSoapCall &call)
-{
-    std::string out = call.has_return ? "return" : "none";
-    if (call.return_text)
-        out += " text [" + std::string(call.return_text) + "]";
-    for (const char *t : call.return_texts)
-        out += t ? " [" + std::string(t) + "]" : std::string(" null");
-    if (call.return_bytes.data)
-        out += " bytes [" +
-               std::string(reinterpret_cast<const char *>(call.return_bytes.data),
-                           static_cast<size_t>(call.return_bytes.size)) +
-               "]";
-    return out;
-}
-
-struct Result {
-    int status;
-    std::string output;
-};
-
-Result run_row(int call_id)
-{
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(call_id);
-    ZelSoapFrame frame;
-    const int status = frame.run(call_id, call);
-    return {status, returned(call)};
-}
-
-std::string take_text(char *&text)
-{
-    std::string out = text ? "[" + std::string(text) + "]" : "null";
-    PFM_FREE(text);
-    return out;
-}
-
-std::string take_strings(char **&items, int &count)
-{
-    std::string out = std::to_string(count) + ":";
-    for (int i = 0; i < count; ++i)
-        out += items[i] ? " [" + std::string(items[i]) + "]" : std::string(" null");
-    zel_wsa_free_string_array(&items, &count, count > 0 ? count : 0);
-    return out;
-}
 
 // The reply forms of a return given by reference.
 struct Form {
@@ -129,7 +59,7 @@ void each_form(WholeReplies &t, int mode, const std::function<void(const std::st
     std::string inline_output;
     for (const Form &form : kForms) {
         SCOPED_TRACE(form.name);
-        t.start(mode);
+        t.start_scripted(mode);
         answer(form.multiref);
         const Result r = call();
         if (!*form.multiref) {
@@ -252,107 +182,42 @@ TEST_F(WholeReplies, ExportsReadReturnsGivenByReference)
 // every row that returns base64; blanks alone are the empty return.
 TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
 {
-    const auto &rows = kBase64Rows;
     const char *by_reference = "\"multiref\": {\"typed\": false}";
-    const struct Case {
-        const char *text;  // the return's content
-        const char *form;  // "" inline, else the multiref key
-        int status;
-        const char *output;
-    } cases[] = {
-        {"PHBhcnRzLz4=", "", 0, "return bytes [<parts/>]"},
-        {"", "", 0, "return"},
-        {"  \n\t ", "", 0, "return"},
-        {"x", "", ZEL_COMM_FAILURE, "none"},
-        {"====", "", ZEL_COMM_FAILURE, "none"},
-        {" x= ", "", ZEL_COMM_FAILURE, "none"},
-        {"A", "", ZEL_COMM_FAILURE, "none"},
-        {"PHBhcnRzLz4=", by_reference, 0, "return bytes [<parts/>]"},
-        {"  ", by_reference, 0, "return"},
-        {"x", by_reference, ZEL_COMM_FAILURE, "none"},
-    };
-    for (const DocumentRow &row : rows) {
+    play_base64_rows(*this, {
+                                {"PHBhcnRzLz4=", "", 0, "return bytes [<parts/>]"},
+                                {"", "", 0, "return"},
+                                {"  \n\t ", "", 0, "return"},
+                                {"x", "", ZEL_COMM_FAILURE, "none"},
+                                {"====", "", ZEL_COMM_FAILURE, "none"},
+                                {" x= ", "", ZEL_COMM_FAILURE, "none"},
+                                {"A", "", ZEL_COMM_FAILURE, "none"},
+                                {"PHBhcnRzLz4=", by_reference, 0, "return bytes [<parts/>]"},
+                                {"  ", by_reference, 0, "return"},
+                                {"x", by_reference, ZEL_COMM_FAILURE, "none"},
+                            });
+}
+
+// The SOAP exports that read a base64 return fail alike, on every road.
+TEST_F(WholeReplies, ExportsRefuseBase64ThatDecodesToNothing)
+{
+    for (const ExportRow &row : soap_exports()) {
+        if (!row.base64)
+            continue;
         for (int mode : {normal, direct}) {
             if (!(row.modes & mode))
                 continue;
-            SCOPED_TRACE(std::string(row.op) + (mode == direct ? " (direct)" : " (normal)"));
-            start(mode);
-            for (const Case &c : cases) {
-                SCOPED_TRACE(std::string("return [") + c.text + "] " + c.form);
-                reply(row.op, texts_json({c.text}), c.form);
+            SCOPED_TRACE(std::string(row.name) + (mode == direct ? " (direct)" : " (normal)"));
+            for (const char *text : {"x", "===="}) {
+                SCOPED_TRACE(std::string("return [") + text + "]");
+                start(mode, row.old_server ? kOldServer : kCurrentServer);
+                row.prepare(*this, [text](const std::string &) { return texts_json({text}); });
                 clear_log();
-                const Result r = run_row(row.call_id);
-                EXPECT_EQ(r.status, c.status);
-                EXPECT_EQ(r.output, c.output);
-                if (c.status != 0) {
-                    EXPECT_NE(log_text().find("Unable to connect to KDR"), std::string::npos)
-                        << log_text();
-                }
+                const Result r = row.call();
+                EXPECT_EQ(r.status, ZEL_COMM_FAILURE);
+                EXPECT_EQ(r.output, "null");
+                EXPECT_EQ(calls_of(row.op).size(), 1u);
+                zel__wsa_close();
             }
-            EXPECT_EQ(calls_of(row.op).size(), std::size(cases));
-            zel__wsa_close();
-        }
-    }
-}
-
-// The exports of those rows fail alike.
-TEST_F(WholeReplies, ExportsRefuseBase64ThatDecodesToNothing)
-{
-    auto text_export = [](int (*e)(char **)) {
-        return [e] {
-            char *text = nullptr;
-            const int status = e(&text);
-            return Result{status, take_text(text)};
-        };
-    };
-    const struct Row {
-        const char *name;
-        int mode;
-        const char *op;
-        bool old_server;
-        std::function<Result()> call;
-    } rows[] = {
-        {"get_part_metadata", normal, "getPartMetaData", false,
-         text_export(zel__wsa_get_part_metadata)},
-        {"get_package_metadata", normal, "getGraphicsPackageMetaData", false,
-         text_export(zel__wsa_get_package_metadata)},
-        {"get_package_by_name", direct, "getPackagesAsXML", false,
-         [] {
-             char *text = nullptr;
-             const int status = zel__wsa_get_package_by_name("SO8,SO14", &text);
-             return Result{status, take_text(text)};
-         }},
-        {"get_pkg_geometry", direct, "getGraphicsPackagesByName", true,
-         [] {
-             char a[] = "SO8", b[] = "SO14";
-             char *names[] = {a, b};
-             char *text = nullptr;
-             const int status = zel__wsa_get_pkg_geometry(names, 2, &text);
-             return Result{status, take_text(text)};
-         }},
-        {"extend_search_part", direct, "searchPart", true,
-         [] {
-             char *text = nullptr;
-             const int status = zel__wsa_extend_search_part("TI", "SN74", 5, &text);
-             return Result{status, take_text(text)};
-         }},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(std::string(row.name) + (row.mode == direct ? " (direct)" : " (normal)"));
-        for (const char *text : {"x", "===="}) {
-            SCOPED_TRACE(std::string("return [") + text + "]");
-            ASSERT_TRUE(fake().reset());
-            set_env("KDR_BEANS_BINDING_NS_ROOT", "http://beans.kdr.test");
-            const char *version = row.old_server ? "5.0.0-KDR-build-2.1" : kVersion;
-            row.mode == direct ? init_direct(version) : init_normal(version);
-            handshake();
-            reply(row.op, texts_json({text}));
-            clear_log();
-            const Result r = row.call();
-            EXPECT_EQ(r.status, ZEL_COMM_FAILURE);
-            EXPECT_EQ(r.output, "null");
-            EXPECT_EQ(calls_of(row.op).size(), 1u);
-            zel__wsa_close();
         }
     }
 }
@@ -364,7 +229,6 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
 {
     const std::string parts = gzip("<parts><part mpn=\"74HC00\"/></parts>");
     const std::string meta = gzip("<meta a=\"1\"/>");
-    auto text_of = [](int status, char *text) { return Result{status, take_text(text)}; };
     const struct Row {
         const char *name;  // normal mode: findParts is SOAP 1.1, the metadata SOAP 1.2
         const char *op;
@@ -372,21 +236,12 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
         std::function<Result()> call;
     } rows[] = {
         {"find_part (SOAP 1.1)", "findParts", bytes_json(parts),
-         [text_of] {
-             PartFilter f;
-             std::memset(&f, 0, sizeof f);
-             std::strcpy(f.name, "mpn");
-             std::strcpy(f.value, "74HC00");
-             f.val_num = 1;
-             char *text = nullptr;
-             const int status = zel__wsa_find_part(&f, 1, &text);
-             return text_of(status, text);
-         }},
+         [] { return find_call(zel__wsa_find_part); }},
         {"get_package_metadata (SOAP 1.2)", "getGraphicsPackageMetaData", bytes_json(meta),
-         [text_of] {
+         [] {
              char *text = nullptr;
              const int status = zel__wsa_get_package_metadata(&text);
-             return text_of(status, text);
+             return Result{status, take_text(text)};
          }},
     };
     const struct Case {
@@ -405,7 +260,7 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        start(normal);
+        start_scripted(normal);
         reply("getVersion", texts_json({kVersion}), "", -1);
         reply(row.op, row.core);
         const Result good = row.call();
