@@ -1218,12 +1218,14 @@ def send_framed(sock, status, headers, body, framing, keep):
 
 # ------------------------------------------------- returns by reference
 #
-# response "multiref": {"typed": bool, "dangling": bool} sends each return of
-# soap_return or soap_return_b64 as a multi-reference value, as SOAP 1.1
-# RPC/encoded servers do: <ns:return href="#idN"/> in the response, and
-# <multiRef id="idN">value</multiRef> after it, with xsi:type xsd:string or
-# xsd:base64Binary when typed (default true). dangling: the hrefs name
-# "#nopeN", which no element carries. A nil return stays inline.
+# response "multiref": {"typed": bool, "dangling": bool, "unreferenced": bool}
+# sends each return of soap_return or soap_return_b64 as a multi-reference
+# value, as SOAP 1.1 RPC/encoded servers do: <ns:return href="#idN"/> in the
+# response, and <multiRef id="idN">value</multiRef> after it, with xsi:type
+# xsd:string or xsd:base64Binary when typed (default true). dangling: the hrefs name
+# "#nopeN", which no element carries. unreferenced: the returns inline, each
+# value also after the response with its id, which no href names. A nil
+# return stays inline.
 
 RESPONSE_KEYS.add("multiref")
 SOAP_KEYS.add("multiref")
@@ -1238,7 +1240,10 @@ def multiref_xml(op, ns, returns, value_type, shape):
             refs.append('<ns:return xmlns:xsi="%s" xsi:nil="true"/>' % XSI_NS)
             continue
         target = ("nope%d" if shape.get("dangling") else "id%d") % i
-        refs.append('<ns:return href="#%s"/>' % target)
+        if shape.get("unreferenced"):
+            refs.append("<ns:return>%s</ns:return>" % value)
+        else:
+            refs.append('<ns:return href="#%s"/>' % target)
         values.append('<multiRef id="id%d" xmlns:xsi="%s" xmlns:xsd="%s"%s>%s</multiRef>'
                       % (i, XSI_NS, XSD_NS,
                          ' xsi:type="%s"' % value_type if typed else "", value))

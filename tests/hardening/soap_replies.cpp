@@ -287,7 +287,7 @@ std::vector<ExportRow> soap_exports()
              return Result{status, take_strings(items, count)};
          }},
         {"get_all_manufacturer_aliases", normal, false, "getAllManufacturersAliasAsShortString",
-         false, text_list("getAllManufacturersAliasAsShortString", R"(["Alias|MK"])"),
+         false, text_list("getAllManufacturersAliasAsShortString", R"(["Alias|MK", "Other|OT"])"),
          [] {
              char **items = nullptr;
              int count = 0;

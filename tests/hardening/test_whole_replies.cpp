@@ -4,6 +4,7 @@
 // Content-Length or its last chunk.
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,36 +39,44 @@ public:
 
 // The reply forms of a return given by reference.
 struct Form {
+    enum Reading { read, refused, read_in_soap11 };
     const char *name;
     const char *multiref;  // the "multiref" key of the reply, "" for inline
-    bool valid;
+    Reading reading;
 };
 
 const Form kForms[] = {
-    {"inline", "", true},
-    {"by reference, typed", "\"multiref\": {\"typed\": true}", true},
-    {"by reference, untyped", "\"multiref\": {\"typed\": false}", true},
-    {"dangling reference, typed", "\"multiref\": {\"typed\": true, \"dangling\": true}", false},
-    {"dangling reference, untyped", "\"multiref\": {\"typed\": false, \"dangling\": true}", false},
+    {"inline", "", Form::read},
+    {"by reference, typed", "\"multiref\": {\"typed\": true}", Form::read},
+    {"by reference, untyped", "\"multiref\": {\"typed\": false}", Form::read},
+    {"dangling reference, typed", "\"multiref\": {\"typed\": true, \"dangling\": true}",
+     Form::refused},
+    {"dangling reference, untyped", "\"multiref\": {\"typed\": false, \"dangling\": true}",
+     Form::refused},
+    // an element with an id that no reference names: after a SOAP 1.2
+    // response the service has no element of that name
+    {"inline, the value also under an id no reference names",
+     "\"multiref\": {\"typed\": false, \"unreferenced\": true}", Form::read_in_soap11},
 };
 
-// Each form of the reply on one road: the valid ones give the inline reply's
-// status and output, the dangling ones the communication failure and none.
-void each_form(WholeReplies &t, int mode, const std::function<void(const std::string &)> &answer,
-               const std::function<Result()> &call)
+// Each form of op's reply on one road: the forms read give the status 0 and
+// the output of the scripted returns, the others the communication failure.
+void each_form(WholeReplies &t, int mode, const char *op,
+               const std::function<void(const std::string &)> &answer,
+               const std::function<Result()> &call, const std::string &expected)
 {
-    std::string inline_output;
     for (const Form &form : kForms) {
         SCOPED_TRACE(form.name);
         t.start_scripted(mode);
         answer(form.multiref);
         const Result r = call();
-        if (!*form.multiref) {
-            ASSERT_EQ(r.status, 0);
-            inline_output = r.output;
-        } else if (form.valid) {
+        const std::vector<fake_kdr::FakeRequest> calls = t.calls_of(op);
+        ASSERT_FALSE(calls.empty());
+        const bool read = form.reading == Form::read ||
+                          (form.reading == Form::read_in_soap11 && calls.back().soap_version == 11);
+        if (read) {
             EXPECT_EQ(r.status, 0);
-            EXPECT_EQ(r.output, inline_output);
+            EXPECT_EQ(r.output, expected);
         } else {
             EXPECT_EQ(r.status, ZEL_COMM_FAILURE);
             EXPECT_NE(log_text().find("Unable to connect to KDR"), std::string::npos)
@@ -90,17 +99,19 @@ TEST_F(WholeReplies, ReturnsGivenByReferenceReadAsInline)
         const char *op;
         int modes;
         std::string core;
+        const char *output;  // as run_row gives it
     } rows[] = {
-        {0, "getVersion", both, texts_json(one)},
-        {1, "getUsageDescription", normal, texts_json({"usage text"})},
-        {2, "getAllManufacturersAsShortString", both, texts_json(three)},
-        {7, "addTemporaryParts", normal, texts_json({"OK"})},
+        {0, "getVersion", both, texts_json(one), "return text [5.2.0-KDR-build-2.1]"},
+        {1, "getUsageDescription", normal, texts_json({"usage text"}), "return text [usage text]"},
+        {2, "getAllManufacturersAsShortString", both, texts_json(three),
+         "return [ACME|A] [Maker|MK] [Other|OT]"},
+        {7, "addTemporaryParts", normal, texts_json({"OK"}), "return text [OK]"},
         {17, "getAllManufacturersAliasAsShortString", normal,
-         texts_json({"Alias|MK", "Other|OT"})},
-        {18, "updateQZMManufacturersAlias", normal, texts_json({"done"})},
-        {19, "addQZMManufacturersAlias", normal, texts_json({"done"})},
-        {20, "removeQZMManufacturersAlias", normal, texts_json({"done"})},
-        {5, "getPartMetaData", both, bytes_json("<meta/>")},
+         texts_json({"Alias|MK", "Other|OT"}), "return [Alias|MK] [Other|OT]"},
+        {18, "updateQZMManufacturersAlias", normal, texts_json({"done"}), "return text [done]"},
+        {19, "addQZMManufacturersAlias", normal, texts_json({"done"}), "return text [done]"},
+        {20, "removeQZMManufacturersAlias", normal, texts_json({"done"}), "return text [done]"},
+        {5, "getPartMetaData", both, bytes_json("<meta/>"), "return bytes [<meta/>]"},
     };
     for (const Row &row : rows) {
         for (int mode : {normal, direct}) {
@@ -108,7 +119,7 @@ TEST_F(WholeReplies, ReturnsGivenByReferenceReadAsInline)
                 continue;
             SCOPED_TRACE(std::string(row.op) + (mode == direct ? " (direct)" : " (normal)"));
             each_form(
-                *this, mode,
+                *this, mode, row.op,
                 [&](const std::string &form) { reply(row.op, row.core, form); },
                 [&] {
                     Result r = run_row(row.call_id);
@@ -116,64 +127,39 @@ TEST_F(WholeReplies, ReturnsGivenByReferenceReadAsInline)
                         EXPECT_EQ(r.output, "none");
                     }
                     return r;
-                });
-            EXPECT_FALSE(calls_of(row.op).empty());
+                },
+                row.output);
         }
     }
 }
 
-// The exports over those rows hand the host the inline reply's output.
+// The exports over those rows hand the host the scripted returns.
 TEST_F(WholeReplies, ExportsReadReturnsGivenByReference)
 {
-    const struct Row {
-        const char *name;
-        int modes;
-        const char *op;
-        std::string core;
-        std::function<Result()> call;
-    } rows[] = {
-        {"get_version", both, "getVersion", texts_json({kVersion}),
-         [] {
-             char *text = nullptr;
-             const int status = zel__wsa_get_version(&text);
-             return Result{status, take_text(text)};
-         }},
-        {"get_all_manufacturers", both, "getAllManufacturersAsShortString",
-         texts_json({"ACME|A", "Maker|MK", "Other|OT"}),
-         [] {
-             char **items = nullptr;
-             int count = 0;
-             const int status = zel__wsa_get_all_manufacturers(&items, &count);
-             return Result{status, take_strings(items, count)};
-         }},
-        {"get_all_manufacturer_aliases", normal, "getAllManufacturersAliasAsShortString",
-         texts_json({"Alias|MK", "Other|OT"}),
-         [] {
-             char **items = nullptr;
-             int count = 0;
-             const int status = zel__wsa_get_all_manufacturer_aliases("Demo", &items, &count);
-             return Result{status, take_strings(items, count)};
-         }},
-        {"get_part_metadata", both, "getPartMetaData", bytes_json(gzip("<meta a=\"1\"/>")),
-         [] {
-             char *text = nullptr;
-             const int status = zel__wsa_get_part_metadata(&text);
-             return Result{status, take_text(text)};
-         }},
+    const std::map<std::string, std::string> outputs = {
+        {"get_version", std::string("[") + kVersion + "]"},
+        {"get_all_manufacturers", "2: [ACME|A] [Maker|MK]"},
+        {"get_all_manufacturer_aliases", "2: [Alias|MK] [Other|OT]"},
+        {"get_part_metadata", "[<meta/>]"},
     };
-    for (const Row &row : rows) {
+    for (const ExportRow &row : soap_exports()) {
+        const auto output = outputs.find(row.name);
+        if (output == outputs.end())
+            continue;
         for (int mode : {normal, direct}) {
             if (!(row.modes & mode))
                 continue;
             SCOPED_TRACE(std::string(row.name) + (mode == direct ? " (direct)" : " (normal)"));
             each_form(
-                *this, mode,
+                *this, mode, row.op,
                 [&](const std::string &form) {
-                    reply(row.op, row.core, form);
+                    row.prepare(*this, [&form](const std::string &core) {
+                        return form.empty() ? core : core + ", " + form;
+                    });
                     // any later version call reads it inline
                     reply("getVersion", texts_json({kVersion}), "", -1);
                 },
-                row.call);
+                row.call, output->second);
         }
     }
 }
