@@ -1013,7 +1013,8 @@ def missing_bytes(resp):
 #   "trailer": ["Name: value", ...]
 #                             chunked "whole": trailer lines after the last
 #                             chunk, before the blank line that ends the body
-#   "after_last_chunk": T     chunked "whole": T sent right after the body
+#   "after_last_chunk": T     chunked "whole": T sent right after the body;
+#                             "broken_size_after_envelope": after that line
 #   "last_chunk_delay_ms": N  chunked "whole": the pause before the last chunk
 #   "pieces": {"size": N, "delay_ms": M}
 #                             the whole reply (status line, headers and body)
@@ -1079,9 +1080,12 @@ def framing_checked(framing):
         raise ValueError("framing.after_last_chunk must be a string")
     if not delay_ms(framing.get("last_chunk_delay_ms", 0)):
         raise ValueError("framing.last_chunk_delay_ms must be a non-negative number")
-    for key in ("trailer", "after_last_chunk", "last_chunk_delay_ms"):
+    for key in ("trailer", "last_chunk_delay_ms"):
         if key in framing and chunked != "whole":
             raise ValueError('framing.%s needs framing.chunked "whole"' % key)
+    if "after_last_chunk" in framing and chunked not in ("whole", "broken_size_after_envelope"):
+        raise ValueError('framing.after_last_chunk needs framing.chunked "whole" or '
+                         '"broken_size_after_envelope"')
     if "pieces" in framing:
         pieces = framing["pieces"]
         if not isinstance(pieces, dict) or set(pieces) - {"size", "delay_ms"} or \
@@ -1156,13 +1160,13 @@ def chunked_body(body, framing):
         out += chunk_size_line(declared, framing) + chunk
         if not (last and mode == "short_chunk"):
             out += b"\r\n"
+    after = framing.get("after_last_chunk", "").encode("utf-8")
     if mode == "whole":
         rest = chunk_size_line(0, framing)
         rest += b"".join(t.encode("latin-1") + b"\r\n" for t in framing.get("trailer", []))
-        rest += b"\r\n" + framing.get("after_last_chunk", "").encode("utf-8")
-        return out, rest
+        return out, rest + b"\r\n" + after
     if mode == "broken_size_after_envelope":
-        out += b"zz\r\n"
+        return out + b"zz\r\n" + after, b""
     return out, b""
 
 

@@ -96,7 +96,9 @@ void play_base64_rows(SoapReplyTest &t, const std::vector<Base64Case> &cases)
             SCOPED_TRACE(std::string(row.op) + (mode == direct ? " (direct)" : " (normal)"));
             t.start(mode);
             for (const Base64Case &c : cases) {
-                SCOPED_TRACE(std::string("return [") + c.text + "] " + c.extra);
+                SCOPED_TRACE((c.text.size() > 40 ? std::to_string(c.text.size()) + " bytes"
+                                                 : "return [" + c.text + "]") +
+                             " " + c.extra);
                 t.reply(row.op, texts_json({c.text}), c.extra);
                 clear_log();
                 const Result r = run_row(row.call_id);

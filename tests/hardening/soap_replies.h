@@ -77,7 +77,7 @@ Result run_row(int call_id);
 // A reply of a base64 row: the return's text, further response keys, and
 // what the row gives.
 struct Base64Case {
-    const char *text;
+    std::string text;
     const char *extra;  // "" or response keys, e.g. the multiref key
     int status;
     const char *output;  // as run_row gives it

@@ -169,6 +169,9 @@ TEST_F(WholeReplies, ExportsReadReturnsGivenByReference)
 TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
 {
     const char *by_reference = "\"multiref\": {\"typed\": false}";
+    // the return's text past what the first read of the reply holds
+    const std::string past_first_read = std::string(70000, ' ') + "x";
+    const char *in_pieces = R"("framing": {"pieces": {"size": 40, "delay_ms": 1}})";
     play_base64_rows(*this, {
                                 {"PHBhcnRzLz4=", "", 0, "return bytes [<parts/>]"},
                                 {"", "", 0, "return"},
@@ -180,6 +183,10 @@ TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
                                 {"PHBhcnRzLz4=", by_reference, 0, "return bytes [<parts/>]"},
                                 {"  ", by_reference, 0, "return"},
                                 {"x", by_reference, ZEL_COMM_FAILURE, "none"},
+                                {past_first_read, "", ZEL_COMM_FAILURE, "none"},
+                                {"x", in_pieces, ZEL_COMM_FAILURE, "none"},
+                                {"PHBhcnRzLz4=", in_pieces, 0, "return bytes [<parts/>]"},
+                                {"  ", in_pieces, 0, "return"},
                             });
 }
 
@@ -230,19 +237,50 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
              return Result{status, take_text(text)};
          }},
     };
+    enum Next { kept, fresh, any };  // the connection of the next call
     const struct Case {
         const char *name;
         const char *framing;
         bool whole;
+        Next next;
     } cases[] = {
-        {"the declared length", R"({"length": 0})", true},
-        {"gzip, the declared length", R"({"gzip": true, "length": 0})", true},
-        {"chunked, with its last chunk", R"({"chunked": "whole"})", true},
-        {"half the body declared", R"({"length": "half"})", false},
-        {"the body's length less 8 declared", R"({"length": -8})", false},
-        {"gzip, 10 bytes less declared", R"({"gzip": true, "length": -10})", false},
-        {"chunked, the last chunk missing", R"({"chunked": "no_last_chunk"})", false},
-        {"chunked, a chunk shorter than declared", R"({"chunked": "short_chunk"})", false},
+        {"the declared length", R"({"length": 0})", true, any},
+        {"gzip, the declared length", R"({"gzip": true, "length": 0})", true, any},
+        {"chunked, with its last chunk", R"({"chunked": "whole"})", true, any},
+        {"half the body declared", R"({"length": "half"})", false, fresh},
+        {"the body's length less 8 declared", R"({"length": -8})", false, fresh},
+        {"gzip, 10 bytes less declared", R"({"gzip": true, "length": -10})", false, fresh},
+        {"chunked, the last chunk missing", R"({"chunked": "no_last_chunk"})", false, fresh},
+        {"chunked, a chunk shorter than declared", R"({"chunked": "short_chunk"})", false, fresh},
+        // as the network delivers it: the runtime reads the body a piece at a time
+        {"the declared length, in pieces", R"({"length": 0, "pieces": {"size": 32, "delay_ms": 2}})",
+         true, kept},
+        {"the body's length less 8 declared, in pieces",
+         R"({"length": -8, "pieces": {"size": 32, "delay_ms": 2}})", false, fresh},
+        {"chunked, in pieces", R"({"chunked": "whole", "pieces": {"size": 32, "delay_ms": 2}})",
+         true, kept},
+        {"chunked in 7-byte chunks, in pieces",
+         R"({"chunked": "whole", "chunk_size": 7, "pieces": {"size": 32, "delay_ms": 2}})", true,
+         kept},
+        // the runtime skips the "zz" line and reads the last chunk after it
+        {"chunked, a size line without digits after the envelope",
+         R"({"chunked": "broken_size_after_envelope", "after_last_chunk": "0\r\n\r\n"})", false,
+         fresh},
+        {"chunked, a size line without digits after the envelope, late",
+         R"({"chunked": "broken_size_after_envelope", "after_last_chunk": "0\r\n\r\n", )"
+         R"("pieces": {"size": 32, "delay_ms": 2}})",
+         false, fresh},
+        {"chunked, a trailer", R"({"chunked": "whole", "trailer": ["X-Check: 1", "X-More: 2"]})",
+         true, kept},
+        {"chunked, a trailer, late",
+         R"({"chunked": "whole", "trailer": ["X-Check: 1"], "last_chunk_delay_ms": 50})", true,
+         kept},
+        {"chunked, bytes after the last chunk",
+         R"({"chunked": "whole", "after_last_chunk": "HTTP/1.1 200 OK\r\n"})", true, fresh},
+        {"chunked, bytes after the last chunk, late",
+         R"({"chunked": "whole", "after_last_chunk": "HTTP/1.1 200 OK\r\n", )"
+         R"("last_chunk_delay_ms": 50})",
+         true, fresh},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -275,8 +313,10 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
             EXPECT_EQ(second.output, good.output);
             const std::vector<int> ports = connections_of(row.op);
             ASSERT_EQ(ports.size(), 2u);
-            if (!c.whole) {
+            if (c.next == fresh) {
                 EXPECT_NE(ports[0], ports[1]) << "the connection was used again";
+            } else if (c.next == kept) {
+                EXPECT_EQ(ports[0], ports[1]) << "the connection was not used again";
             }
         }
         zel__wsa_close();
