@@ -616,8 +616,8 @@ def read_body(reader, headers):
     return reader.read(n)
 
 
-def head_bytes(status, headers):
-    lines = ["HTTP/1.1 %d %s" % (status, reason(status))]
+def head_bytes(status, headers, version="HTTP/1.1"):
+    lines = ["%s %d %s" % (version, status, reason(status))]
     lines += ["%s: %s" % (k, v) for k, v in headers]
     return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1")
 
@@ -999,24 +999,112 @@ def missing_bytes(resp):
 #   "length": "half" | N      the Content-Length declared: half the body, or
 #                             the body's length plus N (N < 0: less)
 #   "chunked": "whole" | "no_last_chunk" | "short_chunk"
-#                             chunked in two chunks; without the last (empty)
-#                             chunk, or with the second chunk declaring 16
-#                             bytes more than it holds, and then closed
-# The whole body is sent in every case; past a short length the connection
-# stays open.
+#            | "broken_size_after_envelope" | "stall"
+#                             chunked (in two chunks unless chunk_size says);
+#                             with its last (empty) chunk; without it, or
+#                             with the last data chunk declaring 16 bytes
+#                             more than it holds, and then closed; with a
+#                             size line without hex digits ("zz") in place
+#                             of the last chunk; without the last chunk,
+#                             sending nothing more until the client closes
+#   "chunk_size": N           chunked: chunks of N bytes
+#   "size_digits": N          chunked: every size line (the last chunk's too)
+#                             zero-padded to N hex digits
+#   "trailer": ["Name: value", ...]
+#                             chunked "whole": trailer lines after the last
+#                             chunk, before the blank line that ends the body
+#   "after_last_chunk": T     chunked "whole": T sent right after the body;
+#                             "broken_size_after_envelope": after that line
+#   "last_chunk_delay_ms": N  chunked "whole": the pause before the last chunk
+#   "pieces": {"size": N, "delay_ms": M}
+#                             the whole reply (status line, headers and body)
+#                             in writes of at most N bytes, M ms apart
+#                             (TCP_NODELAY)
+#   "interim": {"status": 1xx, "headers": [["Name", "value"], ...]}
+#                             an interim response sent before the reply
+#   "http10": true            an HTTP/1.0 reply without Content-Length and
+#                             Transfer-Encoding: the body ends as the
+#                             connection is closed
+#   "header_list": [["Name", "value"], ...]
+#                             headers added to the reply as given, repeated
+#                             names included; a Content-Length among them
+#                             stands for the computed one unless "length"
+#                             is given
+# The whole body is sent in every case. Past a short length, after a broken
+# size line and after bytes past the last chunk the connection stays open.
 
 RESPONSE_KEYS.add("framing")
-CHUNKED_FRAMINGS = ("whole", "no_last_chunk", "short_chunk")
+CHUNKED_FRAMINGS = ("whole", "no_last_chunk", "short_chunk", "broken_size_after_envelope",
+                    "stall")
+FRAMING_KEYS = {"gzip", "length", "chunked", "chunk_size", "size_digits", "trailer",
+                "after_last_chunk", "last_chunk_delay_ms", "pieces", "interim", "http10",
+                "header_list"}
+
+
+def positive_int(value):
+    return isinstance(value, int) and not isinstance(value, bool) and value > 0
+
+
+def delay_ms(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool) and value >= 0
+
+
+def header_pairs(value):
+    return isinstance(value, list) and all(
+        isinstance(h, list) and len(h) == 2 and all(isinstance(v, str) for v in h)
+        for h in value)
 
 
 def framing_checked(framing):
-    if not isinstance(framing, dict) or set(framing) - {"gzip", "length", "chunked"}:
-        raise ValueError("framing must be an object: gzip, length, chunked")
+    if not isinstance(framing, dict) or set(framing) - FRAMING_KEYS:
+        raise ValueError("framing must be an object: %s" % ", ".join(sorted(FRAMING_KEYS)))
     length = framing.get("length", 0)
     if length != "half" and (not isinstance(length, int) or isinstance(length, bool)):
         raise ValueError('framing.length must be "half" or an integer')
-    if framing.get("chunked", "whole") not in CHUNKED_FRAMINGS:
+    chunked = framing.get("chunked")
+    if "chunked" in framing and chunked not in CHUNKED_FRAMINGS:
         raise ValueError("framing.chunked must be one of %s" % ", ".join(CHUNKED_FRAMINGS))
+    if "chunk_size" in framing and not positive_int(framing["chunk_size"]):
+        raise ValueError("framing.chunk_size must be a positive integer")
+    if "size_digits" in framing and not (positive_int(framing["size_digits"]) and
+                                         framing["size_digits"] <= 64):
+        raise ValueError("framing.size_digits must be an integer 1..64")
+    for key in ("chunk_size", "size_digits"):
+        if key in framing and chunked is None:
+            raise ValueError("framing.%s needs framing.chunked" % key)
+    trailer = framing.get("trailer", [])
+    if not isinstance(trailer, list) or not all(
+            isinstance(t, str) and "\r" not in t and "\n" not in t for t in trailer):
+        raise ValueError("framing.trailer must be a list of header lines")
+    if not isinstance(framing.get("after_last_chunk", ""), str):
+        raise ValueError("framing.after_last_chunk must be a string")
+    if not delay_ms(framing.get("last_chunk_delay_ms", 0)):
+        raise ValueError("framing.last_chunk_delay_ms must be a non-negative number")
+    for key in ("trailer", "last_chunk_delay_ms"):
+        if key in framing and chunked != "whole":
+            raise ValueError('framing.%s needs framing.chunked "whole"' % key)
+    if "after_last_chunk" in framing and chunked not in ("whole", "broken_size_after_envelope"):
+        raise ValueError('framing.after_last_chunk needs framing.chunked "whole" or '
+                         '"broken_size_after_envelope"')
+    if "pieces" in framing:
+        pieces = framing["pieces"]
+        if not isinstance(pieces, dict) or set(pieces) - {"size", "delay_ms"} or \
+                not positive_int(pieces.get("size")) or not delay_ms(pieces.get("delay_ms", 0)):
+            raise ValueError("framing.pieces must be an object: size (a positive integer), "
+                             "delay_ms (a non-negative number)")
+    if "interim" in framing:
+        interim = framing["interim"]
+        if not isinstance(interim, dict) or set(interim) - {"status", "headers"} or \
+                not (isinstance(interim.get("status"), int) and 100 <= interim["status"] <= 199) \
+                or not header_pairs(interim.get("headers", [])):
+            raise ValueError("framing.interim must be an object: status (100..199), "
+                             "headers (a list of [name, value])")
+    if not isinstance(framing.get("http10", False), bool):
+        raise ValueError("framing.http10 must be true or false")
+    if framing.get("http10") and ("chunked" in framing or "length" in framing):
+        raise ValueError("framing.http10 takes neither chunked nor length")
+    if not header_pairs(framing.get("header_list", [])):
+        raise ValueError("framing.header_list must be a list of [name, value]")
     return framing
 
 
@@ -1030,40 +1118,118 @@ def validate_script(obj):
     return out
 
 
+class PacedWriter:
+    """Writes a reply at once, or in pieces of at most size bytes, delay_ms apart."""
+
+    def __init__(self, sock, pieces):
+        self.sock = sock
+        self.size = pieces["size"] if pieces else 0
+        self.delay = float(pieces.get("delay_ms", 0)) / 1000.0 if pieces else 0.0
+        self.started = False
+        if pieces:
+            sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
+    def write(self, data):
+        if not self.size:
+            self.sock.sendall(data)
+            return
+        for i in range(0, len(data), self.size):
+            if self.started:
+                time.sleep(self.delay)
+            self.started = True
+            self.sock.sendall(data[i:i + self.size])
+
+
+def chunk_size_line(n, framing):
+    return b"%0*x\r\n" % (framing.get("size_digits", 1), n)
+
+
+def chunked_body(body, framing):
+    """(the chunks up to the last one, the rest of the body after them)."""
+    mode = framing["chunked"]
+    if "chunk_size" in framing:
+        n = framing["chunk_size"]
+        data = [body[i:i + n] for i in range(0, len(body), n)]
+    else:
+        half = len(body) // 2
+        data = [c for c in (body[:half], body[half:]) if c]
+    out = b""
+    for i, chunk in enumerate(data):
+        last = i == len(data) - 1
+        declared = len(chunk) + (16 if last and mode == "short_chunk" else 0)
+        out += chunk_size_line(declared, framing) + chunk
+        if not (last and mode == "short_chunk"):
+            out += b"\r\n"
+    after = framing.get("after_last_chunk", "").encode("utf-8")
+    if mode == "whole":
+        rest = chunk_size_line(0, framing)
+        rest += b"".join(t.encode("latin-1") + b"\r\n" for t in framing.get("trailer", []))
+        return out, rest + b"\r\n" + after
+    if mode == "broken_size_after_envelope":
+        return out + b"zz\r\n" + after, b""
+    return out, b""
+
+
+def wait_for_close(sock):
+    """Reads and drops what the client sends until it closes the connection."""
+    try:
+        while sock.recv(65536):
+            pass
+    except OSError:
+        pass
+
+
 def send_framed(sock, status, headers, body, framing, keep):
     """Sends the reply as framing says; False when the connection must end."""
     headers = [h for h in headers if h[0].lower() != "content-length"]
     if framing.get("gzip"):
         body = gzip.compress(body, mtime=0)
         headers.append(("Content-Encoding", "gzip"))
-    if "chunked" in framing:
+    listed = [tuple(h) for h in framing.get("header_list", [])]
+    version = "HTTP/1.1"
+    mode = framing.get("chunked")
+    if mode:
         headers.append(("Transfer-Encoding", "chunked"))
-        half = len(body) // 2
-        first, second = body[:half], body[half:]
-        out = b"%x\r\n%s\r\n" % (len(first), first)
-        declared = len(second) + (16 if framing["chunked"] == "short_chunk" else 0)
-        out += b"%x\r\n%s" % (declared, second)
-        if framing["chunked"] != "short_chunk":
-            out += b"\r\n"
-        if framing["chunked"] == "whole":
-            out += b"0\r\n\r\n"
-        sock.sendall(head_bytes(status, headers) + out)
-        return keep and framing["chunked"] == "whole"
-    length = framing.get("length", 0)
-    declared = len(body) // 2 if length == "half" else max(0, len(body) + length)
-    headers.append(("Content-Length", str(declared)))
-    sock.sendall(head_bytes(status, headers) + body)
-    return keep
+        out, rest = chunked_body(body, framing)
+    elif framing.get("http10"):
+        version = "HTTP/1.0"
+        headers = [h for h in headers if h[0].lower() != "connection"]
+        out, rest = body, b""
+    else:
+        length = framing.get("length")
+        if length is not None or not header_value(listed, "Content-Length"):
+            length = length or 0
+            declared = len(body) // 2 if length == "half" else max(0, len(body) + length)
+            headers.append(("Content-Length", str(declared)))
+        out, rest = body, b""
+    writer = PacedWriter(sock, framing.get("pieces"))
+    interim = framing.get("interim")
+    first = b""
+    if interim:
+        first = head_bytes(interim["status"], [tuple(h) for h in interim.get("headers", [])])
+    writer.write(first + head_bytes(status, headers + listed, version) + out)
+    if rest:
+        time.sleep(float(framing.get("last_chunk_delay_ms", 0)) / 1000.0)
+        writer.write(rest)
+    if mode == "stall":
+        wait_for_close(sock)
+        return False
+    if framing.get("http10"):
+        sock.shutdown(socket.SHUT_WR)
+        return False
+    return keep and mode in (None, "whole", "broken_size_after_envelope")
 
 
 # ------------------------------------------------- returns by reference
 #
-# response "multiref": {"typed": bool, "dangling": bool} sends each return of
-# soap_return or soap_return_b64 as a multi-reference value, as SOAP 1.1
-# RPC/encoded servers do: <ns:return href="#idN"/> in the response, and
-# <multiRef id="idN">value</multiRef> after it, with xsi:type xsd:string or
-# xsd:base64Binary when typed (default true). dangling: the hrefs name
-# "#nopeN", which no element carries. A nil return stays inline.
+# response "multiref": {"typed": bool, "dangling": bool, "unreferenced": bool}
+# sends each return of soap_return or soap_return_b64 as a multi-reference
+# value, as SOAP 1.1 RPC/encoded servers do: <ns:return href="#idN"/> in the
+# response, and <multiRef id="idN">value</multiRef> after it, with xsi:type
+# xsd:string or xsd:base64Binary when typed (default true). dangling: the hrefs name
+# "#nopeN", which no element carries. unreferenced: the returns inline, each
+# value also after the response with its id, which no href names. A nil
+# return stays inline.
 
 RESPONSE_KEYS.add("multiref")
 SOAP_KEYS.add("multiref")
@@ -1078,7 +1244,10 @@ def multiref_xml(op, ns, returns, value_type, shape):
             refs.append('<ns:return xmlns:xsi="%s" xsi:nil="true"/>' % XSI_NS)
             continue
         target = ("nope%d" if shape.get("dangling") else "id%d") % i
-        refs.append('<ns:return href="#%s"/>' % target)
+        if shape.get("unreferenced"):
+            refs.append("<ns:return>%s</ns:return>" % value)
+        else:
+            refs.append('<ns:return href="#%s"/>' % target)
         values.append('<multiRef id="id%d" xmlns:xsi="%s" xmlns:xsd="%s"%s>%s</multiRef>'
                       % (i, XSI_NS, XSD_NS,
                          ' xsi:type="%s"' % value_type if typed else "", value))

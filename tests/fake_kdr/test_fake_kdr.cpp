@@ -146,6 +146,18 @@ public:
         }
     }
 
+    // Ends the sending side; the peer reads the end of the connection.
+    void end_writes() { ::shutdown(fd_, SHUT_WR); }
+
+    // Every byte up to the peer's close, and how many reads brought them.
+    std::string read_to_eof(int* reads) {
+        *reads = buf_.empty() ? 0 : 1;
+        while (fill()) ++*reads;
+        std::string all;
+        all.swap(buf_);
+        return all;
+    }
+
     // True when the peer closed the connection and nothing more came.
     bool at_eof() {
         if (!buf_.empty()) return false;
@@ -490,6 +502,92 @@ TEST_F(FakeKdrTest, RecordKeepsHeadersBodyAndFraming) {
     EXPECT_EQ("findParts", reqs[3].op);
     EXPECT_EQ(12, reqs[3].soap_version);
     EXPECT_EQ(mtom, reqs[3].body);
+}
+
+// Each framing on the wire: a reply of a 10-byte body, then, where the
+// connection stays open, the reply to a second request sent with the first.
+TEST_F(FakeKdrTest, FramingsSendWhatTheySay) {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                             "Connection: keep-alive\r\n";
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string halves = chunked + "5\r\nabcde\r\n5\r\nfghij\r\n";
+    const std::string whole = halves + "0\r\n\r\n";
+    const std::string next = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const struct Case {
+        const char* framing;
+        std::string wire;  // up to the fake's close
+    } cases[] = {
+        {R"({"length": 0})", head + "Content-Length: 10\r\n\r\nabcdefghij" + next},
+        {R"({"chunked": "whole"})", whole + next},
+        {R"({"chunked": "whole", "chunk_size": 4})",
+         chunked + "4\r\nabcd\r\n4\r\nefgh\r\n2\r\nij\r\n0\r\n\r\n" + next},
+        {R"({"chunked": "whole", "size_digits": 16})",
+         chunked + "0000000000000005\r\nabcde\r\n0000000000000005\r\nfghij\r\n"
+                   "0000000000000000\r\n\r\n" + next},
+        {R"({"chunked": "whole", "trailer": ["X-A: 1", "X-B: 2"]})",
+         halves + "0\r\nX-A: 1\r\nX-B: 2\r\n\r\n" + next},
+        {R"({"chunked": "whole", "after_last_chunk": "junk"})", whole + "junk" + next},
+        {R"({"chunked": "whole", "last_chunk_delay_ms": 50})", whole + next},
+        {R"({"chunked": "broken_size_after_envelope"})", halves + "zz\r\n" + next},
+        {R"({"chunked": "broken_size_after_envelope", "after_last_chunk": "\r\n"})",
+         halves + "zz\r\n\r\n" + next},
+        {R"({"chunked": "stall"})", halves},
+        {R"({"chunked": "no_last_chunk"})", halves},
+        {R"({"chunked": "short_chunk"})", chunked + "5\r\nabcde\r\n15\r\nfghij"},
+        {R"({"chunked": "whole", "pieces": {"size": 7, "delay_ms": 5}})", whole + next},
+        {R"({"length": -2, "pieces": {"size": 7, "delay_ms": 5}})",
+         head + "Content-Length: 8\r\n\r\nabcdefghij" + next},
+        {R"({"interim": {"status": 100, "headers": [["Content-Length", "5"]]}})",
+         "HTTP/1.1 100 Continue\r\nContent-Length: 5\r\n\r\n" + head +
+             "Content-Length: 10\r\n\r\nabcdefghij" + next},
+        {R"({"http10": true})",
+         "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nabcdefghij"},
+        {R"({"header_list": [["Content-Length", "10"], ["Content-Length", "12"]]})",
+         head + "Content-Length: 10\r\nContent-Length: 12\r\n\r\nabcdefghij" + next},
+        {R"({"length": -2, "header_list": [["X-Dup", "a"], ["X-Dup", "b"]]})",
+         head + "Content-Length: 8\r\nX-Dup: a\r\nX-Dup: b\r\n\r\nabcdefghij" + next},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.framing);
+        ASSERT_TRUE(fake.reset());
+        ASSERT_TRUE(fake.script(std::string(R"({"match": {"path": "/f"}, "response": )"
+                                            R"({"body": "abcdefghij", "framing": )") +
+                                c.framing + "}}"));
+        Client client;
+        ASSERT_TRUE(client.connect(fake.port()));
+        ASSERT_TRUE(client.send(simple("GET", "/f") + "GET /next HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                      "Connection: close\r\n\r\n"));
+        client.end_writes();
+        int reads = 0;
+        EXPECT_EQ(c.wire, client.read_to_eof(&reads));
+        if (contains(c.framing, "pieces")) {
+            EXPECT_GT(reads, 1) << "the reply came in one read";
+        }
+    }
+}
+
+// A framing the fake cannot send is refused when scripted.
+TEST_F(FakeKdrTest, FramingsAreChecked) {
+    for (const char* bad : {
+             R"({"chunked": "sometimes"})",
+             R"({"chunk_size": 4})",
+             R"({"chunked": "whole", "chunk_size": 0})",
+             R"({"chunked": "whole", "size_digits": 65})",
+             R"({"chunked": "no_last_chunk", "trailer": ["X: 1"]})",
+             R"({"chunked": "whole", "trailer": ["X: 1\r\nY: 2"]})",
+             R"({"length": 0, "after_last_chunk": "x"})",
+             R"({"chunked": "stall", "after_last_chunk": "x"})",
+             R"({"chunked": "stall", "last_chunk_delay_ms": 10})",
+             R"({"pieces": {"size": 0}})",
+             R"({"pieces": {"size": 4, "delay_ms": -1}})",
+             R"({"interim": {"status": 200}})",
+             R"({"http10": true, "chunked": "whole"})",
+             R"({"header_list": [["Content-Length"]]})",
+             R"({"sideways": true})",
+         }) {
+        EXPECT_FALSE(fake.script(std::string(R"({"response": {"framing": )") + bad + "}}"))
+            << bad;
+    }
 }
 
 class FakeKdrTlsTest : public ::testing::Test {

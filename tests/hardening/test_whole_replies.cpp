@@ -4,39 +4,29 @@
 // Content-Length or its last chunk.
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "catalog_fixture.h"
-#include "soap_rows.h"
+#include "soap_replies.h"
 #include "zel_kdr_status.h"
 
 namespace {
 
 using namespace zel_hardening;
 
-const char kVersion[] = "5.2.0-KDR-build-2.1";
+const char *const kVersion = kCurrentServer;
 
-class WholeReplies : public CatalogTest {
+class WholeReplies : public SoapReplyTest {
 public:
-    void start(int mode)
+    // From here on every reply of getVersion is scripted by the test.
+    void start_scripted(int mode)
     {
+        start(mode);
         ASSERT_TRUE(fake().reset());
-        set_env("KDR_BEANS_BINDING_NS_ROOT", "http://beans.kdr.test");
-        mode == direct ? init_direct(kVersion) : init_normal(kVersion);
-        handshake();
-        // from here on every reply of getVersion is scripted by the test
-        ASSERT_TRUE(fake().reset());
-        clear_log();
-    }
-    // One reply of op: core (response keys of fake_kdr.py) and extra keys.
-    void reply(const std::string &op, const std::string &core, const std::string &extra = "",
-               int times = 1)
-    {
-        script("{\"match\": {\"op\": \"" + op + "\"}, \"times\": " + std::to_string(times) +
-               ", \"response\": {" + core + (extra.empty() ? "" : ", " + extra) + "}}");
     }
     std::vector<int> connections_of(const std::string &op)
     {
@@ -47,97 +37,46 @@ public:
     }
 };
 
-std::string texts_json(const std::vector<std::string> &texts)
-{
-    std::string json = "\"soap_return\": [";
-    for (size_t i = 0; i < texts.size(); ++i)
-        json += (i ? ", " : "") + fake_kdr::json_quote(texts[i]);
-    return json + "]";
-}
-
-std::string bytes_json(const std::string &bytes)
-{
-    return "\"soap_return_b64\": " + fake_kdr::json_quote(fake_kdr::base64_encode(bytes));
-}
-
-// What a call-table row handed back, as one text.
-std::string returned(const ZelSoapCall &call)
-{
-    std::string out = call.has_return ? "return" : "none";
-    if (call.return_text)
-        out += " text [" + std::string(call.return_text) + "]";
-    for (const char *t : call.return_texts)
-        out += t ? " [" + std::string(t) + "]" : std::string(" null");
-    if (call.return_bytes.data)
-        out += " bytes [" +
-               std::string(reinterpret_cast<const char *>(call.return_bytes.data),
-                           static_cast<size_t>(call.return_bytes.size)) +
-               "]";
-    return out;
-}
-
-struct Result {
-    int status;
-    std::string output;
-};
-
-Result run_row(int call_id)
-{
-    ZelSoapCall call;
-    call.rd = zel_wsa_descriptor_for(call_id);
-    ZelSoapFrame frame;
-    const int status = frame.run(call_id, call);
-    return {status, returned(call)};
-}
-
-std::string take_text(char *&text)
-{
-    std::string out = text ? "[" + std::string(text) + "]" : "null";
-    PFM_FREE(text);
-    return out;
-}
-
-std::string take_strings(char **&items, int &count)
-{
-    std::string out = std::to_string(count) + ":";
-    for (int i = 0; i < count; ++i)
-        out += items[i] ? " [" + std::string(items[i]) + "]" : std::string(" null");
-    zel_wsa_free_string_array(&items, &count, count > 0 ? count : 0);
-    return out;
-}
-
 // The reply forms of a return given by reference.
 struct Form {
+    enum Reading { read, refused, read_in_soap11 };
     const char *name;
     const char *multiref;  // the "multiref" key of the reply, "" for inline
-    bool valid;
+    Reading reading;
 };
 
 const Form kForms[] = {
-    {"inline", "", true},
-    {"by reference, typed", "\"multiref\": {\"typed\": true}", true},
-    {"by reference, untyped", "\"multiref\": {\"typed\": false}", true},
-    {"dangling reference, typed", "\"multiref\": {\"typed\": true, \"dangling\": true}", false},
-    {"dangling reference, untyped", "\"multiref\": {\"typed\": false, \"dangling\": true}", false},
+    {"inline", "", Form::read},
+    {"by reference, typed", "\"multiref\": {\"typed\": true}", Form::read},
+    {"by reference, untyped", "\"multiref\": {\"typed\": false}", Form::read},
+    {"dangling reference, typed", "\"multiref\": {\"typed\": true, \"dangling\": true}",
+     Form::refused},
+    {"dangling reference, untyped", "\"multiref\": {\"typed\": false, \"dangling\": true}",
+     Form::refused},
+    // an element with an id that no reference names: after a SOAP 1.2
+    // response the service has no element of that name
+    {"inline, the value also under an id no reference names",
+     "\"multiref\": {\"typed\": false, \"unreferenced\": true}", Form::read_in_soap11},
 };
 
-// Each form of the reply on one road: the valid ones give the inline reply's
-// status and output, the dangling ones the communication failure and none.
-void each_form(WholeReplies &t, int mode, const std::function<void(const std::string &)> &answer,
-               const std::function<Result()> &call)
+// Each form of op's reply on one road: the forms read give the status 0 and
+// the output of the scripted returns, the others the communication failure.
+void each_form(WholeReplies &t, int mode, const char *op,
+               const std::function<void(const std::string &)> &answer,
+               const std::function<Result()> &call, const std::string &expected)
 {
-    std::string inline_output;
     for (const Form &form : kForms) {
         SCOPED_TRACE(form.name);
-        t.start(mode);
+        t.start_scripted(mode);
         answer(form.multiref);
         const Result r = call();
-        if (!*form.multiref) {
-            ASSERT_EQ(r.status, 0);
-            inline_output = r.output;
-        } else if (form.valid) {
+        const std::vector<fake_kdr::FakeRequest> calls = t.calls_of(op);
+        ASSERT_FALSE(calls.empty());
+        const bool read = form.reading == Form::read ||
+                          (form.reading == Form::read_in_soap11 && calls.back().soap_version == 11);
+        if (read) {
             EXPECT_EQ(r.status, 0);
-            EXPECT_EQ(r.output, inline_output);
+            EXPECT_EQ(r.output, expected);
         } else {
             EXPECT_EQ(r.status, ZEL_COMM_FAILURE);
             EXPECT_NE(log_text().find("Unable to connect to KDR"), std::string::npos)
@@ -160,17 +99,19 @@ TEST_F(WholeReplies, ReturnsGivenByReferenceReadAsInline)
         const char *op;
         int modes;
         std::string core;
+        const char *output;  // as run_row gives it
     } rows[] = {
-        {0, "getVersion", both, texts_json(one)},
-        {1, "getUsageDescription", normal, texts_json({"usage text"})},
-        {2, "getAllManufacturersAsShortString", both, texts_json(three)},
-        {7, "addTemporaryParts", normal, texts_json({"OK"})},
+        {0, "getVersion", both, texts_json(one), "return text [5.2.0-KDR-build-2.1]"},
+        {1, "getUsageDescription", normal, texts_json({"usage text"}), "return text [usage text]"},
+        {2, "getAllManufacturersAsShortString", both, texts_json(three),
+         "return [ACME|A] [Maker|MK] [Other|OT]"},
+        {7, "addTemporaryParts", normal, texts_json({"OK"}), "return text [OK]"},
         {17, "getAllManufacturersAliasAsShortString", normal,
-         texts_json({"Alias|MK", "Other|OT"})},
-        {18, "updateQZMManufacturersAlias", normal, texts_json({"done"})},
-        {19, "addQZMManufacturersAlias", normal, texts_json({"done"})},
-        {20, "removeQZMManufacturersAlias", normal, texts_json({"done"})},
-        {5, "getPartMetaData", both, bytes_json("<meta/>")},
+         texts_json({"Alias|MK", "Other|OT"}), "return [Alias|MK] [Other|OT]"},
+        {18, "updateQZMManufacturersAlias", normal, texts_json({"done"}), "return text [done]"},
+        {19, "addQZMManufacturersAlias", normal, texts_json({"done"}), "return text [done]"},
+        {20, "removeQZMManufacturersAlias", normal, texts_json({"done"}), "return text [done]"},
+        {5, "getPartMetaData", both, bytes_json("<meta/>"), "return bytes [<meta/>]"},
     };
     for (const Row &row : rows) {
         for (int mode : {normal, direct}) {
@@ -178,7 +119,7 @@ TEST_F(WholeReplies, ReturnsGivenByReferenceReadAsInline)
                 continue;
             SCOPED_TRACE(std::string(row.op) + (mode == direct ? " (direct)" : " (normal)"));
             each_form(
-                *this, mode,
+                *this, mode, row.op,
                 [&](const std::string &form) { reply(row.op, row.core, form); },
                 [&] {
                     Result r = run_row(row.call_id);
@@ -186,64 +127,39 @@ TEST_F(WholeReplies, ReturnsGivenByReferenceReadAsInline)
                         EXPECT_EQ(r.output, "none");
                     }
                     return r;
-                });
-            EXPECT_FALSE(calls_of(row.op).empty());
+                },
+                row.output);
         }
     }
 }
 
-// The exports over those rows hand the host the inline reply's output.
+// The exports over those rows hand the host the scripted returns.
 TEST_F(WholeReplies, ExportsReadReturnsGivenByReference)
 {
-    const struct Row {
-        const char *name;
-        int modes;
-        const char *op;
-        std::string core;
-        std::function<Result()> call;
-    } rows[] = {
-        {"get_version", both, "getVersion", texts_json({kVersion}),
-         [] {
-             char *text = nullptr;
-             const int status = zel__wsa_get_version(&text);
-             return Result{status, take_text(text)};
-         }},
-        {"get_all_manufacturers", both, "getAllManufacturersAsShortString",
-         texts_json({"ACME|A", "Maker|MK", "Other|OT"}),
-         [] {
-             char **items = nullptr;
-             int count = 0;
-             const int status = zel__wsa_get_all_manufacturers(&items, &count);
-             return Result{status, take_strings(items, count)};
-         }},
-        {"get_all_manufacturer_aliases", normal, "getAllManufacturersAliasAsShortString",
-         texts_json({"Alias|MK", "Other|OT"}),
-         [] {
-             char **items = nullptr;
-             int count = 0;
-             const int status = zel__wsa_get_all_manufacturer_aliases("Demo", &items, &count);
-             return Result{status, take_strings(items, count)};
-         }},
-        {"get_part_metadata", both, "getPartMetaData", bytes_json(gzip("<meta a=\"1\"/>")),
-         [] {
-             char *text = nullptr;
-             const int status = zel__wsa_get_part_metadata(&text);
-             return Result{status, take_text(text)};
-         }},
+    const std::map<std::string, std::string> outputs = {
+        {"get_version", std::string("[") + kVersion + "]"},
+        {"get_all_manufacturers", "2: [ACME|A] [Maker|MK]"},
+        {"get_all_manufacturer_aliases", "2: [Alias|MK] [Other|OT]"},
+        {"get_part_metadata", "[<meta/>]"},
     };
-    for (const Row &row : rows) {
+    for (const ExportRow &row : soap_exports()) {
+        const auto output = outputs.find(row.name);
+        if (output == outputs.end())
+            continue;
         for (int mode : {normal, direct}) {
             if (!(row.modes & mode))
                 continue;
             SCOPED_TRACE(std::string(row.name) + (mode == direct ? " (direct)" : " (normal)"));
             each_form(
-                *this, mode,
+                *this, mode, row.op,
                 [&](const std::string &form) {
-                    reply(row.op, row.core, form);
+                    row.prepare(*this, [&form](const std::string &core) {
+                        return form.empty() ? core : core + ", " + form;
+                    });
                     // any later version call reads it inline
                     reply("getVersion", texts_json({kVersion}), "", -1);
                 },
-                row.call);
+                row.call, output->second);
         }
     }
 }
@@ -252,107 +168,49 @@ TEST_F(WholeReplies, ExportsReadReturnsGivenByReference)
 // every row that returns base64; blanks alone are the empty return.
 TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
 {
-    const auto &rows = kBase64Rows;
     const char *by_reference = "\"multiref\": {\"typed\": false}";
-    const struct Case {
-        const char *text;  // the return's content
-        const char *form;  // "" inline, else the multiref key
-        int status;
-        const char *output;
-    } cases[] = {
-        {"PHBhcnRzLz4=", "", 0, "return bytes [<parts/>]"},
-        {"", "", 0, "return"},
-        {"  \n\t ", "", 0, "return"},
-        {"x", "", ZEL_COMM_FAILURE, "none"},
-        {"====", "", ZEL_COMM_FAILURE, "none"},
-        {" x= ", "", ZEL_COMM_FAILURE, "none"},
-        {"A", "", ZEL_COMM_FAILURE, "none"},
-        {"PHBhcnRzLz4=", by_reference, 0, "return bytes [<parts/>]"},
-        {"  ", by_reference, 0, "return"},
-        {"x", by_reference, ZEL_COMM_FAILURE, "none"},
-    };
-    for (const DocumentRow &row : rows) {
+    // the return's text past what the first read of the reply holds
+    const std::string past_first_read = std::string(70000, ' ') + "x";
+    const char *in_pieces = R"("framing": {"pieces": {"size": 40, "delay_ms": 1}})";
+    play_base64_rows(*this, {
+                                {"PHBhcnRzLz4=", "", 0, "return bytes [<parts/>]"},
+                                {"", "", 0, "return"},
+                                {"  \n\t ", "", 0, "return"},
+                                {"x", "", ZEL_COMM_FAILURE, "none"},
+                                {"====", "", ZEL_COMM_FAILURE, "none"},
+                                {" x= ", "", ZEL_COMM_FAILURE, "none"},
+                                {"A", "", ZEL_COMM_FAILURE, "none"},
+                                {"PHBhcnRzLz4=", by_reference, 0, "return bytes [<parts/>]"},
+                                {"  ", by_reference, 0, "return"},
+                                {"x", by_reference, ZEL_COMM_FAILURE, "none"},
+                                {past_first_read, "", ZEL_COMM_FAILURE, "none"},
+                                {"x", in_pieces, ZEL_COMM_FAILURE, "none"},
+                                {"PHBhcnRzLz4=", in_pieces, 0, "return bytes [<parts/>]"},
+                                {"  ", in_pieces, 0, "return"},
+                            });
+}
+
+// The SOAP exports that read a base64 return fail alike, on every road.
+TEST_F(WholeReplies, ExportsRefuseBase64ThatDecodesToNothing)
+{
+    for (const ExportRow &row : soap_exports()) {
+        if (!row.base64)
+            continue;
         for (int mode : {normal, direct}) {
             if (!(row.modes & mode))
                 continue;
-            SCOPED_TRACE(std::string(row.op) + (mode == direct ? " (direct)" : " (normal)"));
-            start(mode);
-            for (const Case &c : cases) {
-                SCOPED_TRACE(std::string("return [") + c.text + "] " + c.form);
-                reply(row.op, texts_json({c.text}), c.form);
+            SCOPED_TRACE(std::string(row.name) + (mode == direct ? " (direct)" : " (normal)"));
+            for (const char *text : {"x", "===="}) {
+                SCOPED_TRACE(std::string("return [") + text + "]");
+                start(mode, row.old_server ? kOldServer : kCurrentServer);
+                row.prepare(*this, [text](const std::string &) { return texts_json({text}); });
                 clear_log();
-                const Result r = run_row(row.call_id);
-                EXPECT_EQ(r.status, c.status);
-                EXPECT_EQ(r.output, c.output);
-                if (c.status != 0) {
-                    EXPECT_NE(log_text().find("Unable to connect to KDR"), std::string::npos)
-                        << log_text();
-                }
+                const Result r = row.call();
+                EXPECT_EQ(r.status, ZEL_COMM_FAILURE);
+                EXPECT_EQ(r.output, "null");
+                EXPECT_EQ(calls_of(row.op).size(), 1u);
+                zel__wsa_close();
             }
-            EXPECT_EQ(calls_of(row.op).size(), std::size(cases));
-            zel__wsa_close();
-        }
-    }
-}
-
-// The exports of those rows fail alike.
-TEST_F(WholeReplies, ExportsRefuseBase64ThatDecodesToNothing)
-{
-    auto text_export = [](int (*e)(char **)) {
-        return [e] {
-            char *text = nullptr;
-            const int status = e(&text);
-            return Result{status, take_text(text)};
-        };
-    };
-    const struct Row {
-        const char *name;
-        int mode;
-        const char *op;
-        bool old_server;
-        std::function<Result()> call;
-    } rows[] = {
-        {"get_part_metadata", normal, "getPartMetaData", false,
-         text_export(zel__wsa_get_part_metadata)},
-        {"get_package_metadata", normal, "getGraphicsPackageMetaData", false,
-         text_export(zel__wsa_get_package_metadata)},
-        {"get_package_by_name", direct, "getPackagesAsXML", false,
-         [] {
-             char *text = nullptr;
-             const int status = zel__wsa_get_package_by_name("SO8,SO14", &text);
-             return Result{status, take_text(text)};
-         }},
-        {"get_pkg_geometry", direct, "getGraphicsPackagesByName", true,
-         [] {
-             char a[] = "SO8", b[] = "SO14";
-             char *names[] = {a, b};
-             char *text = nullptr;
-             const int status = zel__wsa_get_pkg_geometry(names, 2, &text);
-             return Result{status, take_text(text)};
-         }},
-        {"extend_search_part", direct, "searchPart", true,
-         [] {
-             char *text = nullptr;
-             const int status = zel__wsa_extend_search_part("TI", "SN74", 5, &text);
-             return Result{status, take_text(text)};
-         }},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(std::string(row.name) + (row.mode == direct ? " (direct)" : " (normal)"));
-        for (const char *text : {"x", "===="}) {
-            SCOPED_TRACE(std::string("return [") + text + "]");
-            ASSERT_TRUE(fake().reset());
-            set_env("KDR_BEANS_BINDING_NS_ROOT", "http://beans.kdr.test");
-            const char *version = row.old_server ? "5.0.0-KDR-build-2.1" : kVersion;
-            row.mode == direct ? init_direct(version) : init_normal(version);
-            handshake();
-            reply(row.op, texts_json({text}));
-            clear_log();
-            const Result r = row.call();
-            EXPECT_EQ(r.status, ZEL_COMM_FAILURE);
-            EXPECT_EQ(r.output, "null");
-            EXPECT_EQ(calls_of(row.op).size(), 1u);
-            zel__wsa_close();
         }
     }
 }
@@ -364,7 +222,6 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
 {
     const std::string parts = gzip("<parts><part mpn=\"74HC00\"/></parts>");
     const std::string meta = gzip("<meta a=\"1\"/>");
-    auto text_of = [](int status, char *text) { return Result{status, take_text(text)}; };
     const struct Row {
         const char *name;  // normal mode: findParts is SOAP 1.1, the metadata SOAP 1.2
         const char *op;
@@ -372,40 +229,62 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
         std::function<Result()> call;
     } rows[] = {
         {"find_part (SOAP 1.1)", "findParts", bytes_json(parts),
-         [text_of] {
-             PartFilter f;
-             std::memset(&f, 0, sizeof f);
-             std::strcpy(f.name, "mpn");
-             std::strcpy(f.value, "74HC00");
-             f.val_num = 1;
-             char *text = nullptr;
-             const int status = zel__wsa_find_part(&f, 1, &text);
-             return text_of(status, text);
-         }},
+         [] { return find_call(zel__wsa_find_part); }},
         {"get_package_metadata (SOAP 1.2)", "getGraphicsPackageMetaData", bytes_json(meta),
-         [text_of] {
+         [] {
              char *text = nullptr;
              const int status = zel__wsa_get_package_metadata(&text);
-             return text_of(status, text);
+             return Result{status, take_text(text)};
          }},
     };
+    enum Next { kept, fresh, any };  // the connection of the next call
     const struct Case {
         const char *name;
         const char *framing;
         bool whole;
+        Next next;
     } cases[] = {
-        {"the declared length", R"({"length": 0})", true},
-        {"gzip, the declared length", R"({"gzip": true, "length": 0})", true},
-        {"chunked, with its last chunk", R"({"chunked": "whole"})", true},
-        {"half the body declared", R"({"length": "half"})", false},
-        {"the body's length less 8 declared", R"({"length": -8})", false},
-        {"gzip, 10 bytes less declared", R"({"gzip": true, "length": -10})", false},
-        {"chunked, the last chunk missing", R"({"chunked": "no_last_chunk"})", false},
-        {"chunked, a chunk shorter than declared", R"({"chunked": "short_chunk"})", false},
+        {"the declared length", R"({"length": 0})", true, any},
+        {"gzip, the declared length", R"({"gzip": true, "length": 0})", true, any},
+        {"chunked, with its last chunk", R"({"chunked": "whole"})", true, any},
+        {"half the body declared", R"({"length": "half"})", false, fresh},
+        {"the body's length less 8 declared", R"({"length": -8})", false, fresh},
+        {"gzip, 10 bytes less declared", R"({"gzip": true, "length": -10})", false, fresh},
+        {"chunked, the last chunk missing", R"({"chunked": "no_last_chunk"})", false, fresh},
+        {"chunked, a chunk shorter than declared", R"({"chunked": "short_chunk"})", false, fresh},
+        // as the network delivers it: the runtime reads the body a piece at a time
+        {"the declared length, in pieces", R"({"length": 0, "pieces": {"size": 32, "delay_ms": 2}})",
+         true, kept},
+        {"the body's length less 8 declared, in pieces",
+         R"({"length": -8, "pieces": {"size": 32, "delay_ms": 2}})", false, fresh},
+        {"chunked, in pieces", R"({"chunked": "whole", "pieces": {"size": 32, "delay_ms": 2}})",
+         true, kept},
+        {"chunked in 7-byte chunks, in pieces",
+         R"({"chunked": "whole", "chunk_size": 7, "pieces": {"size": 32, "delay_ms": 2}})", true,
+         kept},
+        // the runtime skips the "zz" line and reads the last chunk after it
+        {"chunked, a size line without digits after the envelope",
+         R"({"chunked": "broken_size_after_envelope", "after_last_chunk": "0\r\n\r\n"})", false,
+         fresh},
+        {"chunked, a size line without digits after the envelope, late",
+         R"({"chunked": "broken_size_after_envelope", "after_last_chunk": "0\r\n\r\n", )"
+         R"("pieces": {"size": 32, "delay_ms": 2}})",
+         false, fresh},
+        {"chunked, a trailer", R"({"chunked": "whole", "trailer": ["X-Check: 1", "X-More: 2"]})",
+         true, kept},
+        {"chunked, a trailer, late",
+         R"({"chunked": "whole", "trailer": ["X-Check: 1"], "last_chunk_delay_ms": 50})", true,
+         kept},
+        {"chunked, bytes after the last chunk",
+         R"({"chunked": "whole", "after_last_chunk": "HTTP/1.1 200 OK\r\n"})", true, fresh},
+        {"chunked, bytes after the last chunk, late",
+         R"({"chunked": "whole", "after_last_chunk": "HTTP/1.1 200 OK\r\n", )"
+         R"("last_chunk_delay_ms": 50})",
+         true, fresh},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        start(normal);
+        start_scripted(normal);
         reply("getVersion", texts_json({kVersion}), "", -1);
         reply(row.op, row.core);
         const Result good = row.call();
@@ -434,8 +313,10 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
             EXPECT_EQ(second.output, good.output);
             const std::vector<int> ports = connections_of(row.op);
             ASSERT_EQ(ports.size(), 2u);
-            if (!c.whole) {
+            if (c.next == fresh) {
                 EXPECT_NE(ports[0], ports[1]) << "the connection was used again";
+            } else if (c.next == kept) {
+                EXPECT_EQ(ports[0], ports[1]) << "the connection was not used again";
             }
         }
         zel__wsa_close();
