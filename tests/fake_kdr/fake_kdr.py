@@ -1029,7 +1029,8 @@ def missing_bytes(resp):
 #                             headers added to the reply as given, repeated
 #                             names included; a Content-Length among them
 #                             stands for the computed one unless "length"
-#                             is given
+#                             is given; "{length}" in a value is the length
+#                             of the body as sent
 # The whole body is sent in every case. Past a short length, after a broken
 # size line and after bytes past the last chunk the connection stays open.
 
@@ -1185,7 +1186,8 @@ def send_framed(sock, status, headers, body, framing, keep):
     if framing.get("gzip"):
         body = gzip.compress(body, mtime=0)
         headers.append(("Content-Encoding", "gzip"))
-    listed = [tuple(h) for h in framing.get("header_list", [])]
+    listed = [(k, v.replace("{length}", str(len(body))))
+              for k, v in framing.get("header_list", [])]
     version = "HTTP/1.1"
     mode = framing.get("chunked")
     if mode:
@@ -1270,6 +1272,43 @@ def soap_answer(req, resp):
         returns = [None if r is None else xml_escape(r) for r in resp.get("soap_return", [])]
         value_type = "xsd:string"
     xml = multiref_xml(req["op"] or "operation", req["_op_ns"] or "", returns, value_type, shape)
+    body = envelope(version, xml).encode("utf-8")
+    return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
+
+
+# ------------------------------------------------- raw XML of a response
+#
+# response "soap_raw": {"returns": X, "after": Y} sends the response element
+# with X as its content, verbatim, in place of the returns of soap_return or
+# soap_return_b64, and Y after it in the Body, verbatim. X may use the
+# prefix ns, bound to the response's namespace.
+
+RESPONSE_KEYS.add("soap_raw")
+SOAP_KEYS.add("soap_raw")
+
+_validate_script_unraw = validate_script
+
+
+def validate_script(obj):
+    out = _validate_script_unraw(obj)
+    raw = out["response"].get("soap_raw")
+    if raw is not None and (not isinstance(raw, dict) or set(raw) - {"returns", "after"}
+                            or not all(isinstance(v, str) for v in raw.values())):
+        raise ValueError("soap_raw must be an object of texts: returns, after")
+    return out
+
+
+_soap_answer_cooked = soap_answer
+
+
+def soap_answer(req, resp):
+    raw = resp.get("soap_raw")
+    if raw is None or "soap_fault" in resp:
+        return _soap_answer_cooked(req, resp)
+    version = resp.get("soap_version") or req["soap_version"] or 11
+    op = req["op"] or "operation"
+    xml = '<ns:%sResponse xmlns:ns="%s">%s</ns:%sResponse>%s' % (
+        op, xml_escape(req["_op_ns"] or ""), raw.get("returns", ""), op, raw.get("after", ""))
     body = envelope(version, xml).encode("utf-8")
     return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
 

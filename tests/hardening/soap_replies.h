@@ -78,7 +78,7 @@ Result run_row(int call_id);
 // what the row gives.
 struct Base64Case {
     std::string text;
-    const char *extra;  // "" or response keys, e.g. the multiref key
+    std::string extra;  // "" or response keys, e.g. the multiref key
     int status;
     const char *output;  // as run_row gives it
 };

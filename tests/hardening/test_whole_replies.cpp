@@ -168,6 +168,18 @@ TEST_F(WholeReplies, ExportsReadReturnsGivenByReference)
 // every row that returns base64; blanks alone are the empty return.
 TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
 {
+    // the return's content, or a return that refers to the element with id
+    // "v" inside the response or after it, as raw XML
+    auto raw_xml = [](const std::string &returns, const std::string &after) {
+        return "\"soap_raw\": {\"returns\": " + fake_kdr::json_quote(returns) +
+               ", \"after\": " + fake_kdr::json_quote(after) + "}";
+    };
+    auto raw = [&](const std::string &content) {
+        return raw_xml("<ns:return>" + content + "</ns:return>", "");
+    };
+    auto raw_by_reference = [&](const std::string &inside, const std::string &after) {
+        return raw_xml("<ns:return href=\"#v\"/>" + inside, after);
+    };
     const char *by_reference = "\"multiref\": {\"typed\": false}";
     // the return's text past what the first read of the reply holds
     const std::string past_first_read = std::string(70000, ' ') + "x";
@@ -187,6 +199,26 @@ TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
                                 {"x", in_pieces, ZEL_COMM_FAILURE, "none"},
                                 {"PHBhcnRzLz4=", in_pieces, 0, "return bytes [<parts/>]"},
                                 {"  ", in_pieces, 0, "return"},
+                                // the content as the XML reader takes it
+                                {"", raw("<![CDATA[x]]>"), ZEL_COMM_FAILURE, "none"},
+                                {"", raw("<![CDATA[====]]>"), ZEL_COMM_FAILURE, "none"},
+                                {"", raw("<![CDATA[PHBhcnRzLz4=]]>"), 0, "return bytes [<parts/>]"},
+                                {"", raw("PHBh<![CDATA[cnRzLz4=]]>"), 0, "return bytes [<parts/>]"},
+                                {"", raw("<![CDATA[ \n ]]>"), 0, "return"},
+                                {"", raw("<!-- a note -->x"), ZEL_COMM_FAILURE, "none"},
+                                {"", raw("<?note x?>x"), ZEL_COMM_FAILURE, "none"},
+                                {"", raw(" <!-- x --> <?note x?> "), 0, "return"},
+                                {"", raw("<ns:part>x</ns:part>"), ZEL_COMM_FAILURE, "none"},
+                                {"", raw("<ns:part/>"), ZEL_COMM_FAILURE, "none"},
+                                {"", raw("PHBhcnRzLz4=<ns:part/>"), ZEL_COMM_FAILURE, "none"},
+                                // a reference to an element inside the response, and
+                                // to one after it whose text follows a comment
+                                {"", raw_by_reference("<ns:value id=\"v\">x</ns:value>", ""),
+                                 ZEL_COMM_FAILURE, "none"},
+                                {"", raw_by_reference("", "<multiRef id=\"v\"><!-- a note -->x</multiRef>"),
+                                 ZEL_COMM_FAILURE, "none"},
+                                {"", raw_by_reference("", "<multiRef id=\"v\"><![CDATA[PHBhcnRzLz4=]]></multiRef>"),
+                                 0, "return bytes [<parts/>]"},
                             });
 }
 
@@ -277,6 +309,23 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
          kept},
         {"chunked, bytes after the last chunk",
          R"({"chunked": "whole", "after_last_chunk": "HTTP/1.1 200 OK\r\n"})", true, fresh},
+        // sizes with leading zeros, as HTTP allows
+        {"chunked, sizes of 16 digits", R"({"chunked": "whole", "size_digits": 16})", true, kept},
+        {"chunked in 7-byte chunks, sizes of 16 digits",
+         R"({"chunked": "whole", "chunk_size": 7, "size_digits": 16})", true, kept},
+        // only the final response's header frames the body
+        {"an interim response with a Content-Length, then HTTP/1.0 to the close",
+         R"({"interim": {"status": 100, "headers": [["Content-Length", "5"]]}, "http10": true})",
+         true, fresh},
+        {"an interim response, then the declared length",
+         R"({"interim": {"status": 100, "headers": [["Content-Length", "5"]]}, "length": 0})",
+         true, kept},
+        {"two Content-Lengths that differ, the last the body's",
+         R"({"header_list": [["Content-Length", "17"], ["Content-Length", "{length}"]]})",
+         false, fresh},
+        {"two equal Content-Lengths",
+         R"({"header_list": [["Content-Length", "{length}"], ["Content-Length", "{length}"]]})",
+         true, kept},
         {"chunked, bytes after the last chunk, late",
          R"({"chunked": "whole", "after_last_chunk": "HTTP/1.1 200 OK\r\n", )"
          R"("last_chunk_delay_ms": 50})",
@@ -319,6 +368,140 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
                 EXPECT_EQ(ports[0], ports[1]) << "the connection was not used again";
             }
         }
+        zel__wsa_close();
+    }
+}
+
+// A reply whose last chunk comes late fails once the receive timeout has
+// passed since its last byte, and reads when it comes within it.
+TEST_F(WholeReplies, StalledReplyFailsAfterOneTimeout)
+{
+    const std::string meta = gzip("<meta a=\"1\"/>");
+    const struct Case {
+        const char *name;
+        const char *framing;
+        bool whole;
+    } cases[] = {
+        {"the last chunk within the timeout", R"({"chunked": "whole", "last_chunk_delay_ms": 300})",
+         true},
+        {"the last chunk past one timeout, within two",
+         R"({"chunked": "whole", "last_chunk_delay_ms": 1600})", false},
+        {"the last chunk never sent", R"({"chunked": "stall"})", false},
+    };
+    set_env("KDR_SERVICE_TIMEOUT", "1");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        start_scripted(normal);
+        reply("getVersion", texts_json({kVersion}), "", -1);
+        reply("getGraphicsPackageMetaData", bytes_json(meta), std::string("\"framing\": ") + c.framing);
+        clear_log();
+        char *text = nullptr;
+        const int status = zel__wsa_get_package_metadata(&text);
+        const std::string output = take_text(text);
+        if (c.whole) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(output, "[<meta a=\"1\"/>]");
+        } else {
+            EXPECT_EQ(status, ZEL_COMM_FAILURE);
+            EXPECT_EQ(output, "null");
+        }
+        zel__wsa_close();
+    }
+}
+
+// A reply holds at most 20,000 ids and references to them: a list of 10,000
+// values given by reference reads, one more is refused, and so is an element
+// that both carries an id and refers to another (references that chain), in
+// SOAP 1.2 and SOAP 1.1 replies, each refusal with its ERROR line.
+TEST_F(WholeReplies, IdsAndReferencesAreBounded)
+{
+    const char *const too_many = "SOAP reply refused: it holds more than 20000 ids and references";
+    const char *const chained = "SOAP reply refused: an element with an id refers to another element";
+    auto list_of = [](int n) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < n; ++i)
+            texts.push_back("Maker " + std::to_string(i) + "|M" + std::to_string(i));
+        return texts;
+    };
+    auto manufacturers = [] {
+        char **items = nullptr;
+        int count = 0;
+        const int status = zel__wsa_get_all_manufacturers(&items, &count);
+        std::string out = std::to_string(count);
+        if (count > 0)
+            out += " [" + std::string(items[0]) + "] [" + std::string(items[count - 1]) + "]";
+        zel_wsa_free_string_array(&items, &count, count > 0 ? count : 0);
+        return Result{status, out};
+    };
+    // findParts (SOAP 1.1): the return by reference, then pairs of a string
+    // given by reference and its value, or a chain of references
+    const char *const typed =
+        " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+        " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"";
+    const std::string parts = fake_kdr::base64_encode(gzip("<parts/>"));
+    auto find_reply = [&](int pairs, bool chain) {
+        std::string after;
+        if (chain)
+            after += std::string("<multiRef id=\"m0\"") + typed +
+                     " xsi:type=\"xsd:base64Binary\" href=\"#m1\"/>" + "<multiRef id=\"m1\"" +
+                     typed + " xsi:type=\"xsd:base64Binary\">" + parts + "</multiRef>";
+        else
+            after += std::string("<multiRef id=\"m0\"") + typed + " xsi:type=\"xsd:base64Binary\">" +
+                     parts + "</multiRef>";
+        for (int i = 0; i < pairs; ++i)
+            after += std::string("<s") + typed + " xsi:type=\"xsd:string\" href=\"#s" +
+                     std::to_string(i) + "\"/>";
+        for (int i = 0; i < pairs; ++i)
+            after += std::string("<multiRef id=\"s") + std::to_string(i) + "\"" + typed +
+                     " xsi:type=\"xsd:string\">v</multiRef>";
+        return "\"soap_raw\": {\"returns\": \"<ns:return href=\\\"#m0\\\"/>\", \"after\": " +
+               fake_kdr::json_quote(after) + "}";
+    };
+    const struct Row {
+        const char *name;
+        const char *op;
+        std::string core;
+        std::string extra;
+        std::function<Result()> call;
+        int status;
+        std::string output;
+        const char *line;  // the ERROR line of a refusal
+        int version = 0;   // the reply's SOAP version, from the request's
+    } rows[] = {
+        {"10,000 manufacturers by reference (SOAP 1.2)", "getAllManufacturersAsShortString",
+         texts_json(list_of(10000)), "\"multiref\": {\"typed\": false}", manufacturers, 0,
+         "10000 [Maker 0|M0] [Maker 9999|M9999]", nullptr, 12},
+        {"10,001 manufacturers by reference (SOAP 1.2)", "getAllManufacturersAsShortString",
+         texts_json(list_of(10001)), "\"multiref\": {\"typed\": false}", manufacturers,
+         ZEL_COMM_FAILURE, "0", too_many, 12},
+        {"50,000 manufacturers by reference (SOAP 1.2)", "getAllManufacturersAsShortString",
+         texts_json(list_of(50000)), "\"multiref\": {\"typed\": true}", manufacturers,
+         ZEL_COMM_FAILURE, "0", too_many, 12},
+        {"a return by reference and 9,999 more (SOAP 1.1)", "findParts", texts_json({}),
+         find_reply(9999, false), [] { return find_call(zel__wsa_find_part); }, 0, "[<parts/>]",
+         nullptr, 11},
+        {"a return by reference and 10,000 more (SOAP 1.1)", "findParts", texts_json({}),
+         find_reply(10000, false), [] { return find_call(zel__wsa_find_part); },
+         ZEL_COMM_FAILURE, "null", too_many, 11},
+        {"a return by a chain of references (SOAP 1.1)", "findParts", texts_json({}),
+         find_reply(0, true), [] { return find_call(zel__wsa_find_part); }, ZEL_COMM_FAILURE,
+         "null", chained, 11},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start(normal);
+        reply(row.op, row.core, row.extra);
+        clear_log();
+        const Result r = row.call();
+        EXPECT_EQ(r.status, row.status);
+        EXPECT_EQ(r.output, row.output);
+        if (row.line) {
+            EXPECT_NE(log_text().find(std::string("ERROR: ") + row.line), std::string::npos)
+                << log_text();
+        }
+        const std::vector<fake_kdr::FakeRequest> calls = calls_of(row.op);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].soap_version, row.version);
         zel__wsa_close();
     }
 }
