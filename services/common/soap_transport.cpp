@@ -22,7 +22,6 @@
 #include <climits>
 #include <cstring>
 #include <new>
-#include <string>
 
 #include "stdsoap2.h"
 #include "zel_reply_bounds.h"
@@ -31,6 +30,12 @@
 namespace {
 
 const char kPluginId[] = "zel-transport";
+
+const char *local_name(const char *name)
+{
+    const char *colon = std::strrchr(name, ':');
+    return colon != nullptr ? colon + 1 : name;
+}
 
 // Reads the content of an element as the XML reader takes it, from the
 // bytes that follow its start tag: character data and CDATA sections are
@@ -68,10 +73,20 @@ private:
     static constexpr soap_wchar kEndTag = -3;
     enum class State { text, markup, bang, comment, instruction, cdata, child, done };
 
-    // Whether text is where name may begin.
-    static bool begins(const std::string &text, const char *name)
+    // Whether the name read so far is where text may begin.
+    bool name_begins(const char *text) const
     {
-        return std::strncmp(name, text.c_str(), text.size()) == 0;
+        return std::strncmp(text, name_, name_length_) == 0;
+    }
+    bool name_is(const char *text) const
+    {
+        return name_begins(text) && text[name_length_] == '\0';
+    }
+    void add_to_name(unsigned char c)
+    {
+        if (name_length_ < sizeof name_ - 1)
+            name_[name_length_++] = static_cast<char>(c);
+        name_[name_length_] = '\0';
     }
 
     void take(unsigned char c)
@@ -87,19 +102,19 @@ private:
             if (c == '/')
                 state_ = State::done;
             else if (c == '!')
-                state_ = State::bang, name_.clear();
+                state_ = State::bang, name_length_ = 0;
             else if (c == '?')
                 state_ = State::instruction, last_ = 0;
             else
-                state_ = State::child, name_.clear(), name_ += static_cast<char>(c);
+                state_ = State::child, name_length_ = 0, add_to_name(c);
             break;
         case State::bang:  // "<!--" or "<![CDATA["; any other declaration is no content
-            name_ += static_cast<char>(c);
-            if (name_ == "--")
+            add_to_name(c);
+            if (name_is("--"))
                 state_ = State::comment, last_ = 0;
-            else if (name_ == "[CDATA[")
+            else if (name_is("[CDATA["))
                 state_ = State::cdata, brackets_ = 0;
-            else if (!begins(name_, "--") && !begins(name_, "[CDATA["))
+            else if (!name_begins("--") && !name_begins("[CDATA["))
                 elements_ = true, state_ = State::done;
             break;
         case State::comment:  // up to "-->"
@@ -126,16 +141,12 @@ private:
             }
             break;
         case State::child:  // the child's name, up to a blank, "/" or ">"
-            if (c > ' ' && c != '/' && c != '>' && name_.size() < 64) {
-                name_ += static_cast<char>(c);
+            if (c > ' ' && c != '/' && c != '>') {
+                add_to_name(c);
                 break;
             }
-            {
-                const size_t colon = name_.rfind(':');
-                const std::string local = colon == std::string::npos ? name_ : name_.substr(colon + 1);
-                if (local != "Include")
-                    elements_ = true;
-            }
+            if (std::strcmp(local_name(name_), "Include") != 0)
+                elements_ = true;
             state_ = State::done;
             break;
         case State::done:
@@ -148,7 +159,8 @@ private:
     bool elements_ = false;
     unsigned last_ = 0;    // the last characters of a comment or instruction
     int brackets_ = 0;     // the "]" just met in a CDATA section
-    std::string name_;
+    char name_[64] = "";   // a child's name, or what follows "<!"
+    size_t name_length_ = 0;
 };
 
 // What the value of the response's first return holds: the content of the
@@ -286,7 +298,7 @@ struct TransportData {
     bool length_declared = false;  // the reply's header gave a Content-Length
     bool chunked = false;  // the reply's body is chunked
     bool input_ended = false;  // a read of the runtime met the end of input or timed out
-    std::string content_length;  // the final response's Content-Length as given
+    unsigned long long content_length = 0;  // the final response's Content-Length
     unsigned long long body_received = 0;  // bytes of the reply's body received
     ChunkFraming chunks;  // the chunk framing of a chunked reply, as it arrives
     BodyWatch body;
@@ -377,7 +389,7 @@ int parse_http(struct soap *context)
 {
     TransportData *data = data_of(context);
     data->length_declared = false;
-    data->content_length.clear();
+    data->content_length = 0;
     data->chunks.reset();
     int status = data->parse_http(context);
     data->body_counted = true;
@@ -443,27 +455,17 @@ int final_recv(struct soap *context)
     return data->final_recv != nullptr ? data->final_recv(context) : SOAP_OK;
 }
 
-// The value without the blanks around it.
-std::string trimmed(const char *value)
-{
-    std::string text(value);
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // A reply's length: digits only (blanks around them allowed), at most what
 // one reply may hold. A negative or absurd value would make the runtime ask
 // for that much memory.
-bool plain_length(const char *value)
+bool plain_length(const char *value, unsigned long long &length)
 {
     const char *p = value;
     while (*p == ' ' || *p == '\t')
         ++p;
     if (*p < '0' || *p > '9')
         return false;
-    unsigned long long length = 0;
+    length = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
         length = length * 10 + static_cast<unsigned>(*p - '0');
         if (length > static_cast<unsigned long long>(INT_MAX))
@@ -488,22 +490,17 @@ int parse_header(struct soap *context, const char *key, const char *value)
             if (length || strcasecmp(key, "Transfer-Encoding") == 0)
                 return SOAP_OK;
         } else if (length) {
-            if (!plain_length(value) ||
-                (data->length_declared && trimmed(value) != data->content_length)) {
+            unsigned long long declared = 0;
+            if (!plain_length(value, declared) ||
+                (data->length_declared && declared != data->content_length)) {
                 context->keep_alive = 0;  // the rest of that reply is never read
                 return context->error = SOAP_HTTP_ERROR;
             }
             data->length_declared = true;
-            data->content_length = trimmed(value);
+            data->content_length = declared;
         }
     }
     return data->parse_header(context, key, value);
-}
-
-const char *local_name(const char *name)
-{
-    const char *colon = std::strrchr(name, ':');
-    return colon != nullptr ? colon + 1 : name;
 }
 
 // The namespace-table entry that the prefix of a qualified name is bound
