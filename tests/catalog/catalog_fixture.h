@@ -24,6 +24,31 @@ inline PartKey part_key(const char *mcode, const char *mpn)
     return k;
 }
 
+// The filter "mpn" = "74HC00".
+inline PartFilter mpn_filter()
+{
+    PartFilter f;
+    std::memset(&f, 0, sizeof f);
+    std::strcpy(f.name, "mpn");
+    std::strcpy(f.value, "74HC00");
+    f.val_num = 1;
+    return f;
+}
+
+// A part status request of two parts, TI 74HC00 and ST LM358.
+struct TwoPartRequest {
+    PartKey keys[2] = {part_key("TI", "74HC00"), part_key("ST", "LM358")};
+    PartStatusRequest rq;
+    TwoPartRequest()
+    {
+        std::memset(&rq, 0, sizeof rq);
+        rq.part_keys = keys;
+        rq.part_key_num = 2;
+    }
+    TwoPartRequest(const TwoPartRequest &) = delete;
+    TwoPartRequest &operator=(const TwoPartRequest &) = delete;
+};
+
 class CatalogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -115,16 +115,6 @@ void play_base64_rows(SoapReplyTest &t, const std::vector<Base64Case> &cases)
     }
 }
 
-PartFilter mpn_filter()
-{
-    PartFilter f;
-    std::memset(&f, 0, sizeof f);
-    std::strcpy(f.name, "mpn");
-    std::strcpy(f.value, "74HC00");
-    f.val_num = 1;
-    return f;
-}
-
 Result find_call(int (*e)(PartFilter *, int, char **))
 {
     PartFilter f = mpn_filter();
@@ -159,13 +149,9 @@ Result text_call(int (*e)(char **))
 
 Result status_call(int (*e)(PartStatusRequest *, char **))
 {
-    PartKey keys[2] = {part_key("TI", "74HC00"), part_key("ST", "LM358")};
-    PartStatusRequest rq;
-    std::memset(&rq, 0, sizeof rq);
-    rq.part_keys = keys;
-    rq.part_key_num = 2;
+    TwoPartRequest request;
     char *resp = nullptr;
-    const int status = e(&rq, &resp);
+    const int status = e(&request.rq, &resp);
     return {status, take_text(resp)};
 }
 

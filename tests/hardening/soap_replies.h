@@ -102,7 +102,6 @@ struct ExportRow {
 std::vector<ExportRow> soap_exports();
 
 // Calls of the exports that other tests make too.
-PartFilter mpn_filter();
 Result find_call(int (*e)(PartFilter *, int, char **));
 
 // A BOM of two parts and room for its validation.

@@ -53,23 +53,15 @@ std::string flag(const char *name, int value) { return std::string(name) + " " +
 
 int status_call(int (*e)(PartStatusRequest *, char **), std::string &out)
 {
-    PartKey keys[2] = {part_key("TI", "74HC00"), part_key("ST", "LM358")};
-    PartStatusRequest rq;
-    std::memset(&rq, 0, sizeof rq);
-    rq.part_keys = keys;
-    rq.part_key_num = 2;
+    TwoPartRequest request;
     char *resp = nullptr;
-    const int status = e(&rq, &resp);
+    const int status = e(&request.rq, &resp);
     return free_text(status, resp, out);
 }
 
 int find_call(int (*e)(PartFilter *, int, char **), std::string &out)
 {
-    PartFilter f;
-    std::memset(&f, 0, sizeof f);
-    std::strcpy(f.name, "mpn");
-    std::strcpy(f.value, "74HC00");
-    f.val_num = 1;
+    PartFilter f = mpn_filter();
     char *resp = nullptr;
     const int status = e(&f, 1, &resp);
     return free_text(status, resp, out);
