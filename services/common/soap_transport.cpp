@@ -293,7 +293,7 @@ struct TransportData {
     int (*parse_http)(struct soap *);
     int (*final_recv)(struct soap *);
     int (*prepare_recv)(struct soap *, const char *, size_t);
-    bool reply_unread = false;  // sent since the last read
+    bool reply_unread = false;  // sent since the last reply read to its end
     bool body_counted = false;  // the reply's HTTP header has been read
     bool length_declared = false;  // the reply's header gave a Content-Length
     bool chunked = false;  // the reply's body is chunked
@@ -366,7 +366,6 @@ bool counted_length(const TransportData *data)
 size_t recv(struct soap *context, char *buffer, size_t size)
 {
     TransportData *data = data_of(context);
-    data->reply_unread = false;
     if (counted_length(data)) {
         if (data->body_received >= context->length)
             return 0;
@@ -392,6 +391,20 @@ int parse_http(struct soap *context)
     data->content_length = 0;
     data->chunks.reset();
     int status = data->parse_http(context);
+    // The runtime reads past a 100 Continue only: every other interim
+    // response (but 101, which ends HTTP on the connection) is read past
+    // here, and the final response frames the reply.
+    while (context->status > 101 && context->status < 200 && !data->input_ended &&
+           (status == SOAP_OK || status == context->status)) {
+        context->error = SOAP_OK;
+        status = data->parse_http(context);
+    }
+    // The runtime takes the end of input (or a timeout) inside the header
+    // as its end and reads on: the header came short, the reply fails.
+    if (status == SOAP_OK && data->input_ended) {
+        context->keep_alive = 0;
+        status = context->error = SOAP_EOF;
+    }
     data->body_counted = true;
     // the runtime leaves the chunked mode at the end of the body
     data->chunked = (context->imode & SOAP_IO) == SOAP_IO_CHUNK;
@@ -452,7 +465,11 @@ int final_recv(struct soap *context)
         if (data->chunked && data->chunks.past() > 0)
             context->keep_alive = 0;  // bytes after the last chunk: out of step
     }
-    return data->final_recv != nullptr ? data->final_recv(context) : SOAP_OK;
+    const int status = data->final_recv != nullptr ? data->final_recv(context) : SOAP_OK;
+    // the reply was read to its end: the connection may serve the next call
+    if (status == SOAP_OK && data->body_counted)
+        data->reply_unread = false;
+    return status;
 }
 
 // A reply's length: digits only (blanks around them allowed), at most what

@@ -1025,6 +1025,12 @@ def missing_bytes(resp):
 #   "http10": true            an HTTP/1.0 reply without Content-Length and
 #                             Transfer-Encoding: the body ends as the
 #                             connection is closed
+#   "pause": {"at": A, "delay_ms": N}
+#                             the reply sent in two writes, N ms apart, split
+#                             at A: "after_status_line", "inside_header_line"
+#                             (within the first header line after the status
+#                             line), "before_blank_line" (the blank line that
+#                             ends the header) or "before_body"
 #   "header_list": [["Name", "value"], ...]
 #                             headers added to the reply as given, repeated
 #                             names included; a Content-Length among them
@@ -1039,7 +1045,8 @@ CHUNKED_FRAMINGS = ("whole", "no_last_chunk", "short_chunk", "broken_size_after_
                     "stall")
 FRAMING_KEYS = {"gzip", "length", "chunked", "chunk_size", "size_digits", "trailer",
                 "after_last_chunk", "last_chunk_delay_ms", "pieces", "interim", "http10",
-                "header_list"}
+                "header_list", "pause"}
+PAUSE_POINTS = ("after_status_line", "inside_header_line", "before_blank_line", "before_body")
 
 
 def positive_int(value):
@@ -1106,7 +1113,25 @@ def framing_checked(framing):
         raise ValueError("framing.http10 takes neither chunked nor length")
     if not header_pairs(framing.get("header_list", [])):
         raise ValueError("framing.header_list must be a list of [name, value]")
+    if "pause" in framing:
+        pause = framing["pause"]
+        if not isinstance(pause, dict) or set(pause) != {"at", "delay_ms"} or \
+                pause["at"] not in PAUSE_POINTS or not delay_ms(pause["delay_ms"]):
+            raise ValueError("framing.pause must be an object: at (one of %s), delay_ms "
+                             "(a non-negative number)" % ", ".join(PAUSE_POINTS))
     return framing
+
+
+def pause_split(head, at):
+    """Where in the header of the final response the pause of "at" falls."""
+    status_end = head.index(b"\r\n") + 2
+    if at == "after_status_line":
+        return status_end
+    if at == "inside_header_line":
+        return status_end + min(4, head.index(b"\r\n", status_end) - status_end)
+    if at == "before_blank_line":
+        return len(head) - 2
+    return len(head)
 
 
 _validate_script_unframed = validate_script
@@ -1209,7 +1234,16 @@ def send_framed(sock, status, headers, body, framing, keep):
     first = b""
     if interim:
         first = head_bytes(interim["status"], [tuple(h) for h in interim.get("headers", [])])
-    writer.write(first + head_bytes(status, headers + listed, version) + out)
+    head = head_bytes(status, headers + listed, version)
+    pause = framing.get("pause")
+    if pause:
+        split = len(first) + pause_split(head, pause["at"])
+        whole = first + head + out
+        writer.write(whole[:split])
+        time.sleep(float(pause["delay_ms"]) / 1000.0)
+        writer.write(whole[split:])
+    else:
+        writer.write(first + head + out)
     if rest:
         time.sleep(float(framing.get("last_chunk_delay_ms", 0)) / 1000.0)
         writer.write(rest)

@@ -546,6 +546,15 @@ TEST_F(FakeKdrTest, FramingsSendWhatTheySay) {
          head + "Content-Length: 10\r\nContent-Length: 12\r\n\r\nabcdefghij" + next},
         {R"({"length": -2, "header_list": [["X-Dup", "a"], ["X-Dup", "b"]]})",
          head + "Content-Length: 8\r\nX-Dup: a\r\nX-Dup: b\r\n\r\nabcdefghij" + next},
+        {R"({"pause": {"at": "after_status_line", "delay_ms": 50}})",
+         head + "Content-Length: 10\r\n\r\nabcdefghij" + next},
+        {R"({"pause": {"at": "before_body", "delay_ms": 50}, "chunked": "whole"})", whole + next},
+        {R"({"pause": {"at": "inside_header_line", "delay_ms": 50},)"
+         R"( "interim": {"status": 103, "headers": [["Link", "</a>"]]}})",
+         "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + head +
+             "Content-Length: 10\r\n\r\nabcdefghij" + next},
+        {R"({"pause": {"at": "before_blank_line", "delay_ms": 50}})",
+         head + "Content-Length: 10\r\n\r\nabcdefghij" + next},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.framing);
@@ -560,7 +569,7 @@ TEST_F(FakeKdrTest, FramingsSendWhatTheySay) {
         client.end_writes();
         int reads = 0;
         EXPECT_EQ(c.wire, client.read_to_eof(&reads));
-        if (contains(c.framing, "pieces")) {
+        if (contains(c.framing, "pieces") || contains(c.framing, "pause")) {
             EXPECT_GT(reads, 1) << "the reply came in one read";
         }
     }
@@ -583,6 +592,9 @@ TEST_F(FakeKdrTest, FramingsAreChecked) {
              R"({"interim": {"status": 200}})",
              R"({"http10": true, "chunked": "whole"})",
              R"({"header_list": [["Content-Length"]]})",
+             R"({"pause": {"at": "midway", "delay_ms": 10}})",
+             R"({"pause": {"at": "before_body"}})",
+             R"({"pause": {"at": "before_body", "delay_ms": -5}})",
              R"({"sideways": true})",
          }) {
         EXPECT_FALSE(fake.script(std::string(R"({"response": {"framing": )") + bad + "}}"))

@@ -320,6 +320,16 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
         {"an interim response, then the declared length",
          R"({"interim": {"status": 100, "headers": [["Content-Length", "5"]]}, "length": 0})",
          true, kept},
+        // every interim response (101 aside) is read past
+        {"103 Early Hints, then the declared length",
+         R"({"interim": {"status": 103, "headers": [["Link", "</style.css>; rel=preload"]]}, )"
+         R"("length": 0})",
+         true, kept},
+        {"102 Processing, then chunked", R"({"interim": {"status": 102}, "chunked": "whole"})",
+         true, kept},
+        {"102 Processing, then the declared length, in pieces",
+         R"({"interim": {"status": 102}, "length": 0, "pieces": {"size": 7, "delay_ms": 1}})",
+         true, kept},
         {"two Content-Lengths that differ, the last the body's",
          R"({"header_list": [["Content-Length", "17"], ["Content-Length", "{length}"]]})",
          false, fresh},
@@ -387,6 +397,25 @@ TEST_F(WholeReplies, StalledReplyFailsAfterOneTimeout)
         {"the last chunk past one timeout, within two",
          R"({"chunked": "whole", "last_chunk_delay_ms": 1600})", false},
         {"the last chunk never sent", R"({"chunked": "stall"})", false},
+        // a stall in the header, or between the header and the body
+        {"after the status line, within the timeout",
+         R"({"pause": {"at": "after_status_line", "delay_ms": 300}})", true},
+        {"after the status line, past one timeout",
+         R"({"pause": {"at": "after_status_line", "delay_ms": 1600}})", false},
+        {"inside a header line, within the timeout",
+         R"({"pause": {"at": "inside_header_line", "delay_ms": 300}})", true},
+        {"inside a header line, past one timeout",
+         R"({"pause": {"at": "inside_header_line", "delay_ms": 1600}})", false},
+        {"before the blank line, within the timeout",
+         R"({"pause": {"at": "before_blank_line", "delay_ms": 300}})", true},
+        {"before the blank line, past one timeout",
+         R"({"pause": {"at": "before_blank_line", "delay_ms": 1600}})", false},
+        {"the body within the timeout", R"({"pause": {"at": "before_body", "delay_ms": 300}})",
+         true},
+        {"the body past one timeout", R"({"pause": {"at": "before_body", "delay_ms": 1600}})",
+         false},
+        {"chunked, the body past one timeout",
+         R"({"chunked": "whole", "pause": {"at": "before_body", "delay_ms": 1600}})", false},
     };
     set_env("KDR_SERVICE_TIMEOUT", "1");
     for (const Case &c : cases) {
@@ -503,5 +532,85 @@ TEST_F(WholeReplies, IdsAndReferencesAreBounded)
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].soap_version, row.version);
         zel__wsa_close();
+    }
+}
+
+// A connection serves the next call only after the reply before it was read
+// to its end: after a reply that failed, timed out or was refused, each of
+// the next calls (with arguments of its own) gets its own answer, on a
+// fresh connection.
+TEST_F(WholeReplies, NextCallsGetTheirOwnAnswers)
+{
+    auto find = [](const char *mpn) {
+        PartFilter f = mpn_filter();
+        std::strcpy(f.value, mpn);
+        char *resp = nullptr;
+        const int status = zel__wsa_find_part(&f, 1, &resp);
+        return Result{status, take_text(resp)};
+    };
+    const char *const docs[] = {"<parts><part mpn=\"FIRST-AAA\"/></parts>",
+                                "<parts><part mpn=\"SECOND-BBB\"/></parts>",
+                                "<parts><part mpn=\"THIRD-CCC\"/></parts>"};
+    // the first reply refused at an element that both carries an id and
+    // refers to another, the rest of it still arriving
+    const char *const typed =
+        " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+        " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"";
+    std::string chain = std::string("<multiRef id=\"m0\"") + typed +
+                        " xsi:type=\"xsd:base64Binary\" href=\"#m1\"/>";
+    for (int i = 0; i < 2000; ++i)
+        chain += "<multiRef id=\"m" + std::to_string(i + 1) + "\"" + typed +
+                 " xsi:type=\"xsd:string\">v</multiRef>";
+    const std::string refused =
+        "\"soap_raw\": {\"returns\": \"<ns:return href=\\\"#m0\\\"/>\", \"after\": " +
+        fake_kdr::json_quote(chain) + "}, \"framing\": {\"pieces\": {\"size\": 4096, \"delay_ms\": 20}}";
+    const struct Case {
+        const char *name;
+        std::string first;   // the first reply's response keys
+        std::string second;  // the second's
+        const char *line = nullptr;  // the first call's ERROR line
+    } cases[] = {
+        {"the body after the timeout",
+         R"("framing": {"pause": {"at": "before_body", "delay_ms": 1600}})", ""},
+        {"a stall after the status line",
+         R"("framing": {"pause": {"at": "after_status_line", "delay_ms": 1600}})", ""},
+        {"a stall inside a header line",
+         R"("framing": {"pause": {"at": "inside_header_line", "delay_ms": 1600}})", ""},
+        {"a stall before the blank line that ends the header",
+         R"("framing": {"pause": {"at": "before_blank_line", "delay_ms": 1600}})", ""},
+        {"refused by a chained reference while the rest arrives", refused, "",
+         "ERROR: SOAP reply refused: an element with an id refers to another element"},
+        // the end of input met in one call is not carried into the next
+        {"chunked, closed before the last chunk; then counted bytes 300 ms late",
+         R"("framing": {"chunked": "no_last_chunk"})",
+         R"("late_body": {"delay_ms": 300, "text": "\r\n  "})"},
+    };
+    set_env("KDR_SERVICE_TIMEOUT", "1");
+    for (int mode : {normal, direct}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (mode == direct ? " (direct)" : " (normal)"));
+            start_scripted(mode);
+            reply("getVersion", texts_json({kVersion}), "", -1);
+            reply("findParts", bytes_json(gzip(docs[0])), c.first);
+            reply("findParts", bytes_json(gzip(docs[1])), c.second);
+            reply("findParts", bytes_json(gzip(docs[2])));
+            clear_log();
+            const Result first = find("FIRST-AAA*");
+            EXPECT_EQ(first.status, ZEL_COMM_FAILURE);
+            EXPECT_EQ(first.output, "null");
+            if (c.line) {
+                EXPECT_NE(log_text().find(c.line), std::string::npos) << log_text();
+            }
+            const Result second = find("SECOND-BBB*");
+            EXPECT_EQ(second.status, 0);
+            EXPECT_EQ(second.output, std::string("[") + docs[1] + "]");
+            const Result third = find("THIRD-CCC*");
+            EXPECT_EQ(third.status, 0);
+            EXPECT_EQ(third.output, std::string("[") + docs[2] + "]");
+            const std::vector<int> ports = connections_of("findParts");
+            ASSERT_EQ(ports.size(), 3u);
+            EXPECT_NE(ports[0], ports[1]) << "the connection was used again";
+            zel__wsa_close();
+        }
     }
 }
