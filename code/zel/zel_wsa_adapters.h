@@ -175,8 +175,10 @@ int zel_soap_ManufacturerAliasesManager_checkExistence(struct soap *context, con
                                                        const char *action, ZelSoapCall &call);
 
 // Installs the library's transport rules on a context (once; later calls do
-// nothing): no Accept-Encoding header, no reuse of a kept-alive connection
-// that holds unread input, a reply that ends before its Content-Length or
+// nothing): no Accept-Encoding header, a kept-alive connection reused only
+// after a reply read to its end and taken and while it holds no unread
+// input, interim responses read past, a header cut short by a timeout or
+// the end of input fails the call (SOAP_EOF), a reply that ends before its Content-Length or
 // its last chunk fails the call (SOAP_EOF) and nothing past its
 // Content-Length is read as the reply, an end tag that is not the one of the
 // element being read fails it too (SOAP_SYNTAX_ERROR), as when the runtime
@@ -194,6 +196,10 @@ int zel_soap_transport_setup(struct soap *context);
 // reference, "ref", which the runtime does not resolve) or SOAP_SYNTAX_ERROR
 // (a misplaced end tag).
 int zel_soap_reply_status(struct soap *context);
+
+// A reply that the stub took was refused: the next call opens a fresh
+// connection.
+void zel_soap_reply_refused(struct soap *context);
 
 // After a stub on a context set up as above: why the reading of the reply
 // stopped with SOAP_OCCURS, if it did: more ids and references than

@@ -232,6 +232,19 @@ void copy_key(const ZelMpnMcode &from, MpnMcode &to)
     to.mpn = text(from.mpn);
 }
 
+// What the transport rules and the return's check make of a reply that the
+// stub took; a reply refused here leaves its connection.
+template <class Response>
+int checked_reply(const Response &response, struct soap *context)
+{
+    int status = zel_soap_reply_status(context);
+    if (status == 0)
+        status = check_return(response, context);
+    if (status != 0)
+        zel_soap_reply_refused(context);
+    return status;
+}
+
 // Calls a stub with param0 from the call's descriptor and the further
 // parameters set by fill(request), which may point into storage that the
 // caller keeps alive for the call; copies the reply into call when the stub
@@ -260,9 +273,7 @@ int call_request(int (*stub)(struct soap *, const char *, const char *, Request 
         return SOAP_LENGTH;
     }
     if (status == 0)
-        status = zel_soap_reply_status(context);
-    if (status == 0)
-        status = check_return(response, context);
+        status = checked_reply(response, context);
     if (status == 0)
         copy(response, call);
     return status;
@@ -286,9 +297,7 @@ int call_descriptor_only(int (*stub)(struct soap *, const char *, const char *, 
     Response response;
     status = stub(context, endpoint, action, &request, &response);
     if (status == 0)
-        status = zel_soap_reply_status(context);
-    if (status == 0)
-        status = check_return(response, context);
+        status = checked_reply(response, context);
     if (status == 0)
         copy(response, call);
     return status;

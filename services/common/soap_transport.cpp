@@ -3,9 +3,10 @@
 // credential stays with its own party when HTTPS goes through a proxy (the
 // CONNECT carries no service credentials, the request inside the tunnel no
 // proxy credentials), and a
-// kept-alive connection is not reused while the reply to the last message
-// sent on it is unread (a one-way send reads none) or input is pending: the
-// next call opens a fresh connection instead of reading that reply.
+// kept-alive connection serves the next call only when the reply to the last
+// message sent on it was read to its end and taken (a one-way send reads
+// none; a reply that failed, timed out or was refused was not) and no input
+// is pending: else the next call opens a fresh connection.
 //
 // It also refuses, before the runtime reads it, a reply whose Content-Length
 // is not a plain decimal within the bounds of a reply; a reply ends at its
@@ -796,6 +797,12 @@ int zel_soap_reply_status(struct soap *context)
     if (data->body.verdict != SOAP_OK)
         return data->body.verdict;
     return data->body.children == 0 ? SOAP_NO_TAG : SOAP_OK;
+}
+
+void zel_soap_reply_refused(struct soap *context)
+{
+    if (TransportData *data = data_of(context))
+        data->reply_unread = true;  // its connection serves no more calls
 }
 
 bool zel_soap_return_held_text(struct soap *context)

@@ -578,6 +578,8 @@ TEST_F(WholeReplies, NextCallsGetTheirOwnAnswers)
          R"("framing": {"pause": {"at": "inside_header_line", "delay_ms": 1600}})", ""},
         {"a stall before the blank line that ends the header",
          R"("framing": {"pause": {"at": "before_blank_line", "delay_ms": 1600}})", ""},
+        {"read whole, then refused: a base64 return that decodes to nothing",
+         R"("soap_raw": {"returns": "<ns:return>====</ns:return>"})", ""},
         {"refused by a chained reference while the rest arrives", refused, "",
          "ERROR: SOAP reply refused: an element with an id refers to another element"},
         // the end of input met in one call is not carried into the next
