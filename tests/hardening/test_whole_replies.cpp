@@ -313,6 +313,9 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
         {"chunked, sizes of 16 digits", R"({"chunked": "whole", "size_digits": 16})", true, kept},
         {"chunked in 7-byte chunks, sizes of 16 digits",
          R"({"chunked": "whole", "chunk_size": 7, "size_digits": 16})", true, kept},
+        // a zero after the first digit counts
+        {"chunked in 16-byte chunks, size lines \"10\"",
+         R"({"chunked": "whole", "chunk_size": 16})", true, kept},
         // only the final response's header frames the body
         {"an interim response with a Content-Length, then HTTP/1.0 to the close",
          R"({"interim": {"status": 100, "headers": [["Content-Length", "5"]]}, "http10": true})",
@@ -330,8 +333,18 @@ TEST_F(WholeReplies, ReplyEndsAtItsDeclaredLength)
         {"102 Processing, then the declared length, in pieces",
          R"({"interim": {"status": 102}, "length": 0, "pieces": {"size": 7, "delay_ms": 1}})",
          true, kept},
+        {"an interim response that says chunked, then the declared length",
+         R"({"interim": {"status": 100, "headers": [["Transfer-Encoding", "chunked"]]}, )"
+         R"("length": 0})",
+         true, kept},
         {"two Content-Lengths that differ, the last the body's",
          R"({"header_list": [["Content-Length", "17"], ["Content-Length", "{length}"]]})",
+         false, fresh},
+        {"two Content-Lengths that differ, the first 99999",
+         R"({"header_list": [["Content-Length", "99999"], ["Content-Length", "{length}"]]})",
+         false, fresh},
+        {"two content-lengths that differ, in lower case",
+         R"({"header_list": [["content-length", "99999"], ["content-length", "{length}"]]})",
          false, fresh},
         {"two equal Content-Lengths",
          R"({"header_list": [["Content-Length", "{length}"], ["Content-Length", "{length}"]]})",

@@ -240,6 +240,31 @@ TEST_F(CodePages, BoundedValuesCountTheHostCharacters)
             EXPECT_EQ(log_text().find("strlen(mcode) <= 64") != std::string::npos, c.cut);
             zel__wsa_close();
         }
+        for (Mode mode : {Mode::Normal, Mode::Direct}) {
+            SCOPED_TRACE(std::string(c.page) + " constrained search, " +
+                         (mode == Mode::Normal ? "old server, " : "direct, ") +
+                         std::to_string(c.value.size()));
+            start(mode, kOldServer);
+            on_op("searchPartWithConstraints", gzip_reply(kDoc));
+            PartFilter f;
+            std::memset(&f, 0, sizeof f);
+            std::strcpy(f.name, "mpn");
+            std::strcpy(f.value, "SN74");
+            f.val_num = 1;
+            char *resp = nullptr;
+            ASSERT_EQ(zel__wsa_extend_search_part_constrains(c.value.c_str(), c.value.c_str(), 5,
+                                                             &f, 1, &resp),
+                      0);
+            EXPECT_EQ(text_of(resp), kDoc);
+            FakeRequest r = only("searchPartWithConstraints");
+            EXPECT_EQ(elements(r.body, "param1"), std::vector<std::string>{c.wire});
+            EXPECT_EQ(elements(r.body, "param2"), std::vector<std::string>{c.wire});
+            EXPECT_EQ(log_text().find("INTERNAL: (strlen(mpn) <= 64)") != std::string::npos,
+                      c.cut) << log_text();
+            EXPECT_EQ(log_text().find("INTERNAL: (strlen(mcode) <= 64)") != std::string::npos,
+                      c.cut) << log_text();
+            zel__wsa_close();
+        }
         for (int field = 0; field < 4; ++field) {
             SCOPED_TRACE(std::string(c.page) + " temporary part, param" +
                          std::to_string(field + 1) + ", " + std::to_string(c.value.size()));
