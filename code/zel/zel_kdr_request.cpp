@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -15,6 +16,11 @@
 #include <QPointer>
 #include <QThread>
 #include <QUrl>
+#if QT_CONFIG(ssl)
+#include <QSslError>
+#endif
+
+#include <zlib.h>
 
 #include "zel_proc_parsers.h"
 #include "zel_reply_bounds.h"
@@ -99,6 +105,69 @@ const char kNoExtendedText[] = ".no.text.no.text.123";
 
 // What Qt holds of a parsed reply's body before it is taken (bytes).
 constexpr qint64 kReplyChunk = 1 << 20;
+
+// A timeout of ms milliseconds in seconds, as text ("2", "0.1"); no locale.
+std::string seconds_text(int ms)
+{
+    std::string text = std::to_string(ms / 1000);
+    if (const int rest = ms % 1000) {
+        char fraction[8];
+        std::snprintf(fraction, sizeof fraction, ".%03d", rest);
+        text += fraction;
+        text.erase(text.find_last_not_of('0') + 1);
+    }
+    return text;
+}
+
+enum class Coding { identity, gzip, deflate, other };
+
+// The content coding that a Content-Encoding value names.
+Coding coding_of(const QByteArray &value)
+{
+    const QByteArray name = value.trimmed().toLower();
+    if (name.isEmpty() || name == "identity")
+        return Coding::identity;
+    if (name == "gzip" || name == "x-gzip")
+        return Coding::gzip;
+    if (name == "deflate")
+        return Coding::deflate;
+    return Coding::other;
+}
+
+enum class Inflated { whole, damaged, too_long };
+
+// Data in the gzip coding (one member or more) or the deflate coding (the
+// zlib format), inflated into out; too_long as soon as out would pass bound.
+Inflated inflate_coded(const QByteArray &data, bool gzip, std::size_t bound, QByteArray &out)
+{
+    z_stream zs{};
+    if (inflateInit2(&zs, gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK)
+        return Inflated::damaged;
+    struct End {
+        z_stream &zs;
+        ~End() { inflateEnd(&zs); }
+    } end{zs};
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    unsigned char scratch[16384];
+    for (;;) {
+        zs.next_out = scratch;
+        zs.avail_out = sizeof scratch;
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        const std::size_t produced = sizeof scratch - zs.avail_out;
+        if (static_cast<std::size_t>(out.size()) + produced > bound)
+            return Inflated::too_long;
+        out.append(reinterpret_cast<const char *>(scratch), static_cast<qsizetype>(produced));
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in == 0)
+                return Inflated::whole;
+            if (!gzip || inflateReset(&zs) != Z_OK)
+                return Inflated::damaged;
+        } else if (rc != Z_OK || (zs.avail_in == 0 && zs.avail_out != 0)) {
+            return Inflated::damaged;
+        }
+    }
+}
 
 // One manager for the process, so that kept-alive connections (and TLS
 // sessions) carry over from one request to the next. It is made on first use
@@ -261,8 +330,11 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
         connect(mReply.data(), &QNetworkReply::finished, mLoop.get(), &QEventLoop::quit);
     ZEL_CHECK(static_cast<bool>(finished), KDR_BAD_ARG);
     watchReplyLength();
+    watchCertificate();
     if (!waitForReply(mTimeout)) {
         dropReply();
+        pfm__log_write("ERROR", "REST request to %s timed out after %s s", mUrl->c_str(),
+                       seconds_text(mTimeout).c_str());
         return KDR_TIMEOUT;
     }
     if (mReplyTooLong) {
@@ -293,8 +365,15 @@ int KdrRequest::send(char **reply, int *reply_length, char *received)
                        mUrl->c_str(), mReply->errorString().toUtf8().constData());
         return KDR_NO_HTTP_STATUS;
     }
-    if (!status.isValid())
+    if (!status.isValid()) {
+        if (!mCertificateErrors.empty())
+            pfm__log_write("ERROR", "REST request to %s failed: certificate verification failed: %s",
+                           mUrl->c_str(), mCertificateErrors.c_str());
+        else
+            pfm__log_write("ERROR", "REST request to %s failed: %s", mUrl->c_str(),
+                           mReply->errorString().toUtf8().constData());
         return KDR_NO_HTTP_STATUS;
+    }
     // A reply cut short below HTTP (connection lost mid-body) is no answer.
     // Qt's proxy and content errors (from 101) come with a whole HTTP reply:
     // its status is mapped below.
@@ -366,6 +445,59 @@ void KdrRequest::watchReplyLength()
     });
 }
 
+void KdrRequest::watchCertificate()
+{
+    mCertificateErrors.clear();
+#if QT_CONFIG(ssl)
+    // Not ignored: Qt ends the reply without HTTP status after them.
+    connect(mReply.data(), &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors) {
+            if (!mCertificateErrors.empty())
+                mCertificateErrors += "; ";
+            mCertificateErrors += error.errorString().toStdString();
+        }
+    });
+#endif
+}
+
+int KdrRequest::decodeContent(QByteArray &data)
+{
+    if (!mReply)
+        return 0;
+    const QByteArray value = mReply->rawHeader("Content-Encoding");
+    const Coding coding = coding_of(value);
+    if (coding == Coding::identity)
+        return 0;
+    const std::string name = value.trimmed().left(100).toStdString();
+    if (coding == Coding::other) {
+        pfm__log_write("ERROR",
+                       "REST reply from %s has Content-Encoding \"%s\", which is not decoded; "
+                       "refused",
+                       mUrl->c_str(), name.c_str());
+        return KDR_BAD_ARG;
+    }
+    // The decoded body keeps the bound of its reader, and fits a reply copy.
+    const std::size_t bound = std::min<std::size_t>(
+        mParser ? kZelMaxJsonReplyBytes : kZelMaxInflatedBytes, INT_MAX - 1);
+    QByteArray decoded;
+    const Inflated inflated = inflate_coded(data, coding == Coding::gzip, bound, decoded);
+    if (inflated == Inflated::too_long) {
+        pfm__log_write("ERROR",
+                       "REST reply from %s in Content-Encoding %s decodes to more than %zu "
+                       "bytes; refused",
+                       mUrl->c_str(), name.c_str(), bound);
+        return KDR_BAD_ARG;
+    }
+    if (inflated == Inflated::damaged) {
+        pfm__log_write("ERROR",
+                       "REST reply from %s in Content-Encoding %s cannot be decoded; refused",
+                       mUrl->c_str(), name.c_str());
+        return KDR_BAD_ARG;
+    }
+    data = std::move(decoded);
+    return 0;
+}
+
 int KdrRequest::takeReply(char **reply, int *reply_length, char *received)
 {
     // The caller's copy is the only one kept: the body is not held twice
@@ -380,6 +512,8 @@ int KdrRequest::takeReply(char **reply, int *reply_length, char *received)
     if (zel_valid(received))
         *received = 0;
     ZEL_CHECK(data.size() < INT_MAX, KDR_NO_MEMORY);
+    // What an intermediary compressed is decoded: never handed on compressed.
+    ZEL_PASS(decodeContent(data));
     char *buffer = static_cast<char *>(PFM_MALLOC(static_cast<size_t>(data.size()) + 1));
     ZEL_CHECK(buffer != nullptr, KDR_NO_MEMORY);
     std::memcpy(buffer, data.constData(), static_cast<size_t>(data.size()));

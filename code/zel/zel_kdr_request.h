@@ -59,6 +59,11 @@ private:
     void dropReply();
     // A reply for the parser longer than the JSON bound ends the wait.
     void watchReplyLength();
+    // Keeps the certificate errors of the reply for its failure line.
+    void watchCertificate();
+    // A 200 body in the gzip or deflate content coding, decoded in place;
+    // another coding, damaged data or a body past its bound: 293001, logged.
+    int decodeContent(QByteArray &data);
 
 protected:
     // Field writers: "," unless first, the key in quotes, ":", the value.
@@ -93,6 +98,7 @@ private:
     QByteArray mReplyData;
     bool mTimedOut = false;
     bool mReplyTooLong = false;
+    std::string mCertificateErrors;  // of the last send, "; " between them
     std::optional<std::string> mUserId, mPassword;
     int mTimeout = 0;
     std::optional<std::string> mName, mVersion, mVersionKdr, mFormat, mTransportVersion, mUrl,

@@ -18,6 +18,10 @@ constexpr int kZelMaxReplyReferences = 20000;
 // reply seen, 10,000 lines of 100 possible parts, is about 110 MB).
 constexpr std::size_t kZelMaxJsonReplyBytes = std::size_t(256) << 20;
 
+// The most that compressed reply data may inflate to (payloads, and REST
+// replies sent in a content coding).
+constexpr std::size_t kZelMaxInflatedBytes = std::size_t(1) << 30;
+
 // The JSON reader's tree costs about 300 bytes per value. A reply may hold
 // one value per kZelJsonBytesPerValue bytes of its text and kZelJsonFreeValues
 // more, which keeps the tree below about 30 times the text plus 64 MB. The

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "zel_kdr_status.h"
+#include "zel_reply_bounds.h"
 #include "zel_wsa_internal.h"
 
 namespace {
@@ -131,12 +132,12 @@ enum class Inflated { whole, damaged, too_long };
 
 // The uncompressed size of every member of the gzip data together (the
 // trailer records the last member's only); damaged when the data is damaged
-// or the total passes what deflate can produce from it or 1 GiB; too_long as
-// soon as it passes max_length (when not 0).
+// or the total passes what deflate can produce from it or
+// kZelMaxInflatedBytes; too_long as soon as it passes max_length (when not 0).
 Inflated gzip_total_size(const void *data, int length, std::size_t max_length, int *size)
 {
     const std::uint64_t bound =
-        std::min<std::uint64_t>(std::uint64_t(length) * 1032u, std::uint64_t(1) << 30);
+        std::min<std::uint64_t>(std::uint64_t(length) * 1032u, kZelMaxInflatedBytes);
     z_stream zs{};
     if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK)
         return Inflated::damaged;

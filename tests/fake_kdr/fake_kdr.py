@@ -31,6 +31,7 @@ response (combinable):
   trailing                                   text sent after the counted body
   late_body {delay_ms, text}                 counted text sent after a pause
   missing_bytes N                            counted in the Content-Length, never sent
+  content_coding "gzip" | "deflate" | other  the body sent in that content coding
 Without a script: SOAP in the request's version, an empty response element;
 anything else 200 with an empty body.
 
@@ -51,6 +52,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import zlib
 import xml.etree.ElementTree as ET
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -741,6 +743,7 @@ class MainHandler(socketserver.BaseRequestHandler):
             status, headers, body = soap_answer(req, resp)
         else:
             status, headers, body = resp.get("status", 200), [], b""
+        body = content_coded(resp, body, headers)
         headers.append(("Content-Length",
                         str(len(body) + len(late_body(resp)) + missing_bytes(resp))))
         headers.append(("Connection", "keep-alive" if keep else "close"))
@@ -1345,6 +1348,40 @@ def soap_answer(req, resp):
         op, xml_escape(req["_op_ns"] or ""), raw.get("returns", ""), op, raw.get("after", ""))
     body = envelope(version, xml).encode("utf-8")
     return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
+
+
+# ------------------------------------------------- content coding of a reply
+#
+# response "content_coding": C sends the body (whatever key made it: body,
+# body_b64, kdr_document, ...) with "Content-Encoding: C", whatever the
+# request's Accept-Encoding: "gzip" compresses it with gzip (time stamp 0),
+# "deflate" with zlib (RFC 1950); any other name is sent as the header only,
+# the body as it is.
+
+RESPONSE_KEYS.add("content_coding")
+
+_validate_script_uncoded = validate_script
+
+
+def validate_script(obj):
+    out = _validate_script_uncoded(obj)
+    coding = out["response"].get("content_coding")
+    if coding is not None and (not isinstance(coding, str) or not coding.strip()
+                               or "\r" in coding or "\n" in coding):
+        raise ValueError("content_coding must be a name: gzip, deflate or another")
+    return out
+
+
+def content_coded(resp, body, headers):
+    coding = resp.get("content_coding")
+    if coding is None:
+        return body
+    headers.append(("Content-Encoding", coding))
+    if coding == "gzip":
+        return gzip.compress(body, mtime=0)
+    if coding == "deflate":
+        return zlib.compress(body)
+    return body
 
 
 # ---------------------------------------------------------------- main

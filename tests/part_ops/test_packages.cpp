@@ -1,5 +1,8 @@
 // Packages by name, package geometry and package metadata on every road,
-// against the fake KDR service.
+// against the fake KDR service; the document exports of the REST road with a
+// reply in a content coding.
+#include <cstring>
+
 #include <QCoreApplication>
 
 #include "ops_fixture.h"
@@ -226,6 +229,75 @@ TEST_F(Packages, FaultOnAKeptAliveConnection)
         ASSERT_EQ(zel__wsa_get_package_by_name("A", &resp), 0);
         EXPECT_EQ(text_of(resp), kDoc);
         zel__wsa_close();
+    }
+}
+
+// An intermediary compresses the REST reply, a gzip document already, once
+// more: each document export of the REST road hands back its document, or
+// refuses a coding it does not decode; never the compressed bytes.
+TEST_F(Packages, RestDocumentsInAContentCoding)
+{
+    const std::string parts_doc = "<parts><part guid=\"p1\" mpn=\"SN74\"/></parts>";
+    const std::string geometry_doc = "<partsGeometry><parts><part mcode=\"TI\" mpn=\"SN74\"/>"
+                                     "</parts></partsGeometry>";
+    char a[] = "A", b[] = "B";
+    char *names[] = {a, b};
+    struct Export {
+        const char *name;
+        const char *path;
+        const std::string &document;
+        std::function<int(char **)> run;
+    } exports[] = {
+        {"get_package_by_name", "/kdrservices/rest/packages/get/byname", kDoc,
+         [](char **resp) { return zel__wsa_get_package_by_name("A,B", resp); }},
+        {"get_pkg_geometry", "/kdrservices/rest/packages/get/byname", kDoc,
+         [&names](char **resp) { return zel__wsa_get_pkg_geometry(names, 2, resp); }},
+        {"extend_search_part", "/kdrservices/rest/remote/parts/search", parts_doc,
+         [](char **resp) { return zel__wsa_extend_search_part("TI", "SN74", 5, resp); }},
+        {"get_parts_geometry", "/kdrservices/rest/parts/get/bystatus", geometry_doc,
+         [](char **resp) {
+             PartKey key;
+             std::memset(&key, 0, sizeof key);
+             std::strcpy(key.mcode, "TI");
+             std::strcpy(key.mpn, "SN74");
+             PartStatusRequest rqst;
+             std::memset(&rqst, 0, sizeof rqst);
+             rqst.part_keys = &key;
+             rqst.part_key_num = 1;
+             return zel__wsa_get_parts_geometry(&rqst, resp);
+         }},
+    };
+    struct Coding {
+        const char *name;
+        int status;
+    } codings[] = {{"gzip", 0}, {"deflate", 0}, {"br", 293001}};
+    for (const Export &e : exports) {
+        for (const Coding &c : codings) {
+            SCOPED_TRACE(std::string(e.name) + " " + c.name);
+            start(Mode::Normal, kCurrentServer);
+            on_op("checkStatus", "{\"kdr_document\": \"part_status\"}");
+            on_path(e.path, "{\"body_b64\": \"" + fake_kdr::base64_encode(gzip(e.document)) +
+                                "\", \"content_coding\": \"" + c.name + "\"}");
+            char *resp = PFM_STRDUP("held");
+            EXPECT_EQ(e.run(&resp), c.status);
+            if (c.status == 0) {
+                EXPECT_EQ(text_of(resp), e.document);
+                // the payload as the service sent it, before its own decoding
+                EXPECT_EQ(raw(), gzip(e.document));
+            } else {
+                EXPECT_EQ(resp, nullptr);
+                EXPECT_NE(log_text().find("ERROR: REST reply from http://127.0.0.1:" +
+                                          std::to_string(fake().port()) + e.path +
+                                          " has Content-Encoding \"br\", which is not decoded; "
+                                          "refused"),
+                          std::string::npos)
+                    << log_text();
+            }
+            std::vector<FakeRequest> s = sent();
+            ASSERT_FALSE(s.empty());
+            EXPECT_EQ(s.back().path, e.path);
+            zel__wsa_close();
+        }
     }
 }
 

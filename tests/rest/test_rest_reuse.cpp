@@ -2,12 +2,15 @@
 // one TCP connection at the service, statuses stay as they were, a timed-out
 // reply is not handed to the next request, and the fill derives the cipher
 // key and reads the user name only while their settings change.
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "pfm.h"
@@ -15,6 +18,7 @@
 #include "rest_fake.h"
 #include "rest_support.h"
 #include "zel_kdr_bodies.h"
+#include "zel_kdr_entry.h"
 #include "zel_kdr_record.h"
 
 namespace {
@@ -147,6 +151,49 @@ TEST_F(RestReuse, ATimedOutReplyIsNotHandedToTheNextRequest)
         EXPECT_EQ(sent.status, 0);
         EXPECT_EQ(sent.reply, body);
     }
+}
+
+// The timed-out call's connection is closed, not left to finish its reply and
+// serve again: the next call, with other arguments, opens a new connection
+// and gets its own answer, even once the late reply would have ended.
+TEST_F(RestReuse, AfterATimeoutTheNextCallOpensANewConnection)
+{
+    const char path[] = "/kdrservices/rest/packages/get/byname";
+    rest_script(path, R"({"status":200,"body":"<one/>"})");
+    rest_script(path, R"({"delay_ms":400,"status":200,"body":"<first/>"})");
+    rest_script(path, R"({"status":200,"body":"<second/>"})");
+    const auto call = [](const char *names, int timeout_ms, std::string *document) {
+        static char text[64];
+        std::snprintf(text, sizeof text, "%s", names);
+        KdrRequestRecord rec = rest_record(8);
+        rec.names = text;
+        KdrRequestRecord filled = rec;
+        EXPECT_EQ(zel_wsa_fill_rest_request(&filled), 0);
+        filled.timeout = timeout_ms;
+        const int status = zel_rest_raw_request(&filled);
+        zel_wsa_release_rest_request(&filled);
+        *document = status == 0 && filled.reply ? filled.reply : "";
+        PFM_FREE(filled.reply);
+        return status;
+    };
+    std::string document;
+    // one call first, so that a connection is there to be kept
+    ASSERT_EQ(call("ZERO-000", 20000, &document), 0);
+    EXPECT_EQ(document, "<one/>");
+    EXPECT_EQ(call("FIRST-AAA", 100, &document), 293049);
+    // past the late reply's end
+    QEventLoop wait;
+    QTimer::singleShot(700, &wait, &QEventLoop::quit);
+    wait.exec();
+    ASSERT_EQ(call("SECOND-BBB", 20000, &document), 0);
+    EXPECT_EQ(document, "<second/>");
+
+    const auto got = rest_fake().requests();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[1].body, R"(["FIRST-AAA"])");
+    EXPECT_EQ(got[2].body, R"(["SECOND-BBB"])");
+    EXPECT_EQ(got[0].peer_port, got[1].peer_port);
+    EXPECT_NE(got[2].peer_port, got[1].peer_port);
 }
 
 TEST_F(RestReuse, TheFillKeepsTheDerivedKeyAndTheUserNameWhileSettingsStay)

@@ -1,5 +1,6 @@
 // KdrRequest against the fake service: status mapping, transport failures,
-// timeout, headers per request type, HTTPS, and the entry points.
+// timeout, the failure lines, replies in a content coding, headers per
+// request type, HTTPS, and the entry points.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "pfm.h"
 #include "pfm_test.h"
@@ -38,6 +40,24 @@ protected:
 
     std::string url_;
 };
+
+// bytes compressed in the gzip format (window bits 16 + 15) or the zlib format.
+std::string compressed(const std::string &bytes, bool gzip)
+{
+    z_stream zs{};
+    EXPECT_EQ(deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzip ? 16 + MAX_WBITS : MAX_WBITS,
+                           8, Z_DEFAULT_STRATEGY),
+              Z_OK);
+    std::string out(deflateBound(&zs, static_cast<uLong>(bytes.size())), '\0');
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
+    zs.avail_in = static_cast<uInt>(bytes.size());
+    zs.next_out = reinterpret_cast<Bytef *>(&out[0]);
+    zs.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
 
 int count_header(const fake_kdr::FakeRequest &r, const std::string &name)
 {
@@ -174,6 +194,159 @@ TEST_F(RestSend, TimeoutAgainstASlowReply)
     RestSent sent = rest_send(request);
     EXPECT_EQ(sent.status, 0);
     EXPECT_EQ(sent.reply, "on time");
+}
+
+// Each failure below HTTP gets a line naming the request and what happened,
+// beside the platform's text for its status; no line carries the credentials.
+TEST_F(RestSend, FailureLinesNameTheRequestAndWhatHappened)
+{
+    const std::string closed = rest_url(kPath, rest_closed_port());
+    struct Case {
+        const char *name;
+        std::string script;
+        int timeout_ms;
+        const std::string *url;  // null: the fake's
+        int status;
+        std::string line;        // after "ERROR: REST request to <url> "
+    } cases[] = {
+        {"timeout of 0.1 s", R"({"delay_ms":1500,"status":200,"body":"late"})", 100, nullptr,
+         293049, "timed out after 0.1 s"},
+        {"timeout of 1 s", R"({"delay_ms":2500,"status":200,"body":"late"})", 1000, nullptr,
+         293049, "timed out after 1 s"},
+        {"nobody listening", "", 20000, &closed, 293046, "failed: Connection refused"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(rest_fake().reset());
+        if (!c.script.empty())
+            rest_script(kPath, c.script);
+        KdrRequestRecord rec = record(24);
+        rec.timeout = c.timeout_ms;
+        if (c.url)
+            rec.url = const_cast<char *>(c.url->c_str());
+        OptionsRequest request(&rec, nullptr);
+        rest_clear_log();
+        EXPECT_EQ(rest_send(request).status, c.status);
+        const std::string log = rest_log();
+        const std::string url = c.url ? *c.url : url_;
+        EXPECT_NE(log.find("ERROR: REST request to " + url + " " + c.line + "\n"),
+                  std::string::npos)
+            << log;
+        char text[2000];
+        pfm__err_mess(c.status, text);
+        EXPECT_NE(log.find(text), std::string::npos) << log;
+        EXPECT_EQ(log.find("secret"), std::string::npos) << log;
+        EXPECT_EQ(log.find("a3VsdmE6c2VjcmV0"), std::string::npos) << log;
+    }
+}
+
+// A reply that an intermediary put in a content coding the request did not
+// ask for: gzip and deflate are decoded before the reply is handed on (the
+// payload's own gzip stays for the caller); any other coding, or coded data
+// that cannot be decoded, is refused with 293001 and a line naming it.
+TEST_F(RestSend, RepliesInAContentCodingAreDecodedOrRefused)
+{
+    const std::string text = "<packages><package name=\"SO8\"/></packages>";
+    const std::string payload = compressed(text, true);  // a gzip document
+    const auto b64 = [](const std::string &bytes) {
+        return "\"body_b64\":\"" + fake_kdr::base64_encode(bytes) + "\"";
+    };
+    const auto header = [](const char *coding) {
+        return std::string("\"headers\":{\"Content-Encoding\":\"") + coding + "\"}";
+    };
+    struct Case {
+        const char *name;
+        std::string response;  // keys of the 200 reply
+        int status;
+        std::string reply;     // handed on, when 0
+        std::string line;      // after "ERROR: REST reply from <url> ", when refused
+    } cases[] = {
+        {"gzip", R"("body":"hello coded","content_coding":"gzip")", 0, "hello coded", ""},
+        {"deflate", R"("body":"hello coded","content_coding":"deflate")", 0, "hello coded", ""},
+        {"x-gzip", b64(compressed("hello coded", true)) + "," + header("x-gzip"), 0,
+         "hello coded", ""},
+        {"GZip in other letters", b64(compressed("hello coded", true)) + "," + header(" GZip "),
+         0, "hello coded", ""},
+        {"identity", R"("body":"as sent","content_coding":"identity")", 0, "as sent", ""},
+        {"gzip on a gzip payload", b64(payload) + R"(,"content_coding":"gzip")", 0, payload, ""},
+        {"deflate on a gzip payload", b64(payload) + R"(,"content_coding":"deflate")", 0,
+         payload, ""},
+        {"two gzip members", b64(compressed("hello ", true) + compressed("coded", true)) + "," +
+             header("gzip"),
+         0, "hello coded", ""},
+        {"br", R"("body":"not decoded","content_coding":"br")", 293001, "",
+         "has Content-Encoding \"br\", which is not decoded; refused"},
+        {"a list of codings", R"("body":"hello coded","content_coding":"gzip, br")", 293001, "",
+         "has Content-Encoding \"gzip, br\", which is not decoded; refused"},
+        {"gzip that is no gzip", R"("body":"plain text",)" + header("gzip"), 293001, "",
+         "in Content-Encoding gzip cannot be decoded; refused"},
+        {"gzip cut short", b64(payload.substr(0, payload.size() - 6)) + "," + header("gzip"),
+         293001, "", "in Content-Encoding gzip cannot be decoded; refused"},
+        {"gzip with bytes after it", b64(payload + "junk") + "," + header("gzip"), 293001, "",
+         "in Content-Encoding gzip cannot be decoded; refused"},
+        {"deflate in the gzip format", b64(payload) + "," + header("deflate"), 293001, "",
+         "in Content-Encoding deflate cannot be decoded; refused"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        rest_script(kPath, "{\"status\":200," + c.response + "}");
+        KdrRequestRecord rec = record(24);
+        OptionsRequest request(&rec, nullptr);
+        rest_clear_log();
+        const RestSent sent = rest_send(request);
+        EXPECT_EQ(sent.status, c.status);
+        if (c.status == 0) {
+            EXPECT_EQ(sent.reply, c.reply);
+            EXPECT_EQ(sent.received, 1);
+        } else {
+            EXPECT_FALSE(sent.reply_set);
+            EXPECT_EQ(sent.received, 0);
+            EXPECT_NE(rest_log().find("ERROR: REST reply from " + url_ + " " + c.line),
+                      std::string::npos)
+                << rest_log();
+        }
+    }
+    const auto got = requests();
+    ASSERT_EQ(got.size(), std::size(cases));
+    EXPECT_EQ(got[0].header("Accept-Encoding"), "identity");
+}
+
+// A reply for a parser is decoded within the parser's bound: its length is
+// refused as the inflating passes it, without a tree built.
+TEST_F(RestSend, CodedRepliesForAParserAreDecodedWithinItsBound)
+{
+    PartRecord part = rest_part("M1", "Maker");
+    PartList list = {&part, 1, nullptr, nullptr, nullptr};
+    PartValidationResult row;
+    std::memset(&row, 0, sizeof row);
+    BomValidationResult bom = {&row, 0};
+    const std::string path = "/kdrservices/rest/parts/bomValidation";
+    rest_script(path,
+                R"({"status":200,"body":"{\"parts\":[{\"mpn\":\"M1\",\"matchType\":2}]}",)"
+                R"("content_coding":"gzip"})");
+    KdrRequestRecord rec = record(22, path);
+    rec.part_list = &list;
+    ASSERT_EQ(zel_rest_bom_validation(&rec, &bom), 0);
+    EXPECT_EQ(bom.count, 1);
+    EXPECT_EQ(row.matchType, 2);
+
+    std::string json = "{\"parts\":[{\"mpn\":\"M2\"}]}";
+    json.resize((std::size_t(256) << 20) + 1, ' ');
+    rest_script(path, "{\"status\":200,\"body_b64\":\"" +
+                          fake_kdr::base64_encode(compressed(json, true)) +
+                          "\",\"headers\":{\"Content-Encoding\":\"gzip\"}}");
+    json = std::string();
+    rest_clear_log();
+    bom.count = 0;
+    rec = record(22, path);
+    rec.part_list = &list;
+    EXPECT_EQ(zel_rest_bom_validation(&rec, &bom), 293001);
+    EXPECT_EQ(bom.count, 0);
+    EXPECT_STREQ(row.partData.mpn, "M1");
+    EXPECT_NE(rest_log().find("in Content-Encoding gzip decodes to more than 268435456 bytes; "
+                              "refused"),
+              std::string::npos)
+        << rest_log().substr(0, 2000);
 }
 
 TEST_F(RestSend, RefusedBeforeSending)
@@ -433,6 +606,7 @@ TEST(RestHttps, CertificateVerification)
         rest_common_strings(rec, url.c_str());
         rec.timeout = 20000;
         char flag = 0;
+        rest_clear_log();
         EXPECT_EQ(zel_rest_get_parts_by_cpn_inuse(&rec, &flag), c.status) << c.name;
         EXPECT_EQ(flag, c.status == 0 ? 1 : 0) << c.name;
         const auto got = tls.requests();
@@ -441,6 +615,10 @@ TEST(RestHttps, CertificateVerification)
             EXPECT_TRUE(got[0].tls);
         } else {
             EXPECT_TRUE(got.empty()) << c.name;
+            EXPECT_NE(rest_log().find("ERROR: REST request to " + url +
+                                      " failed: certificate verification failed: "),
+                      std::string::npos)
+                << c.name << rest_log();
         }
     }
 }
