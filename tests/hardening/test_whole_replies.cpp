@@ -574,9 +574,18 @@ TEST_F(WholeReplies, NextCallsGetTheirOwnAnswers)
     for (int i = 0; i < 2000; ++i)
         chain += "<multiRef id=\"m" + std::to_string(i + 1) + "\"" + typed +
                  " xsi:type=\"xsd:string\">v</multiRef>";
-    const std::string refused =
-        "\"soap_raw\": {\"returns\": \"<ns:return href=\\\"#m0\\\"/>\", \"after\": " +
-        fake_kdr::json_quote(chain) + "}, \"framing\": {\"pieces\": {\"size\": 4096, \"delay_ms\": 20}}";
+    // or past the bound on ids and references, a megabyte still to come
+    std::string bound = std::string("<multiRef id=\"m0\"") + typed +
+                        " xsi:type=\"xsd:base64Binary\">" +
+                        fake_kdr::base64_encode(gzip(docs[0])) + "</multiRef>";
+    for (int i = 1; i <= 20000; ++i)
+        bound += "<multiRef id=\"m" + std::to_string(i) + "\">v</multiRef>";
+    bound += "<!--" + std::string(1 << 20, ' ') + "-->";
+    auto paced = [](const std::string &after) {
+        return "\"soap_raw\": {\"returns\": \"<ns:return href=\\\"#m0\\\"/>\", \"after\": " +
+               fake_kdr::json_quote(after) +
+               "}, \"framing\": {\"pieces\": {\"size\": 4096, \"delay_ms\": 5}}";
+    };
     const struct Case {
         const char *name;
         std::string first;   // the first reply's response keys
@@ -593,8 +602,10 @@ TEST_F(WholeReplies, NextCallsGetTheirOwnAnswers)
          R"("framing": {"pause": {"at": "before_blank_line", "delay_ms": 1600}})", ""},
         {"read whole, then refused: a base64 return that decodes to nothing",
          R"("soap_raw": {"returns": "<ns:return>====</ns:return>"})", ""},
-        {"refused by a chained reference while the rest arrives", refused, "",
+        {"refused by a chained reference while the rest arrives", paced(chain), "",
          "ERROR: SOAP reply refused: an element with an id refers to another element"},
+        {"refused by the bound on references while the rest arrives", paced(bound), "",
+         "ERROR: SOAP reply refused: it holds more than 20000 ids and references"},
         // the end of input met in one call is not carried into the next
         {"chunked, closed before the last chunk; then counted bytes 300 ms late",
          R"("framing": {"chunked": "no_last_chunk"})",
