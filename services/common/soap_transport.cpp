@@ -364,9 +364,13 @@ bool counted_length(const TransportData *data)
 
 // The body ends at its declared length: the runtime is never handed a byte
 // past it (it meets the end of input there), and those bytes stay unread.
+// Once a read met the end of input or timed out, the runtime (which reads
+// again after that inside a header) is not waited for once more.
 size_t recv(struct soap *context, char *buffer, size_t size)
 {
     TransportData *data = data_of(context);
+    if (data->input_ended)
+        return 0;
     if (counted_length(data)) {
         if (data->body_received >= context->length)
             return 0;
