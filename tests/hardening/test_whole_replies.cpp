@@ -528,11 +528,11 @@ TEST_F(WholeReplies, IdsAndReferencesAreBounded)
         EXPECT_EQ(r.status, row.status);
         EXPECT_EQ(r.output, row.output);
         if (row.line) {
-            // that line, and no other refusal
+            // that line, and no other ERROR line
             const std::string log = log_text();
             const size_t at = log.find(std::string("ERROR: ") + row.line);
             EXPECT_NE(at, std::string::npos) << log;
-            EXPECT_EQ(log.find("SOAP reply refused"), log.rfind("SOAP reply refused")) << log;
+            EXPECT_EQ(log.find("ERROR: "), log.rfind("ERROR: ")) << log;
         }
         const std::vector<fake_kdr::FakeRequest> calls = calls_of(row.op);
         ASSERT_EQ(calls.size(), 1u);
