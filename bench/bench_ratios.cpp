@@ -5,10 +5,12 @@
 // inflate, the part keys read out of a large part-status document, the BOM
 // validation reply parse next to the property-tree reader alone, and the
 // JSON replies of the BOM and CPN exports. Each time is the median of the
-// rounds; peak memory is measured in a fresh process per case.
+// rounds; peak memory is measured in a fresh process per case. Apart, lists
+// with ids and references: the CPU time of the call.
 //
-//   bench_ratios [--rounds N] [--quick] [--status-keys-only] [--json]
-//   (--status-keys-only: the part-key rows only; --json: the JSON rows only)
+//   bench_ratios [--rounds N] [--quick] [--status-keys-only] [--json] [--references]
+//   (--status-keys-only: the part-key rows only; --json: the JSON rows only;
+//   --references: the rows of lists with ids and references)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -123,7 +126,10 @@ struct Payloads {
     std::string ok = "ok";
 } g_payloads;
 
-std::string soap_response(const bench::Request &req, const std::string &return_text)
+// The reply to req with one return of return_text; or, given after, with
+// return_text as the response element's content and after following it.
+std::string soap_response(const bench::Request &req, const std::string &return_text,
+                          const std::string *after = nullptr)
 {
     const std::string &b = req.body;
     const bool soap12 = b.find("http://www.w3.org/2003/05/soap-envelope") != std::string::npos;
@@ -142,9 +148,12 @@ std::string soap_response(const bench::Request &req, const std::string &return_t
     std::string out;
     out.reserve(return_text.size() + 512);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?><S:Envelope xmlns:S=\"" + env +
-           "\"><S:Body><r:" + op + "Response xmlns:r=\"" + ns + "\"><r:return>";
-    out += return_text;
-    out += "</r:return></r:" + op + "Response></S:Body></S:Envelope>";
+           "\"><S:Body><r:" + op + "Response xmlns:r=\"" + ns + "\">";
+    out += after ? return_text : "<r:return>" + return_text + "</r:return>";
+    out += "</r:" + op + "Response>";
+    if (after)
+        out += *after;
+    out += "</S:Body></S:Envelope>";
     return out;
 }
 
@@ -156,6 +165,9 @@ std::string soap_op(const bench::Request &req)
             return op;
     return "";
 }
+
+// The returns of the manufacturers list and what follows its response, when set.
+std::string g_manufacturers, g_manufacturers_after;
 
 // Built once per payload size: the SOAP replies of the large round trip.
 std::string g_geometry_soap_reply;
@@ -185,7 +197,10 @@ void handle(const bench::Request &req, bench::Response &resp)
         req.body.find("http://www.w3.org/2003/05/soap-envelope") != std::string::npos;
     resp.content_type = soap12 ? "application/soap+xml; charset=utf-8" : "text/xml; charset=utf-8";
     const std::string op = soap_op(req);
-    if (op == "getPartsForPartsStatus") {
+    if (!g_manufacturers.empty() &&
+        req.body.find(":getAllManufacturersAsShortString") != std::string::npos) {
+        resp.own_body = soap_response(req, g_manufacturers, &g_manufacturers_after);
+    } else if (op == "getPartsForPartsStatus") {
         if (g_geometry_soap_reply.empty())
             g_geometry_soap_reply = soap_response(req, g_payloads.geometry_b64);
         resp.body = &g_geometry_soap_reply;
@@ -811,6 +826,88 @@ void json_export_figures()
     }
 }
 
+// ------------------------------------------------------------ ids and references
+
+// The returns of a manufacturers list: `ids` returns that carry ids of
+// id_length characters (nothing refers to them), then `plain` returns.
+// With by_reference, the `ids` returns refer to their values, which follow
+// the response under those ids (after).
+std::string manufacturers_returns(int ids, size_t id_length, int plain, bool by_reference,
+                                  std::string &after)
+{
+    std::string s;
+    after.clear();
+    for (int i = 0; i < ids + plain; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string value = "Maker " + n + "|M" + n;
+        std::string id = "i" + n;
+        id.append(id_length > id.size() ? id_length - id.size() : 0, 'x');
+        if (i >= ids)
+            s += "<r:return>" + value + "</r:return>";
+        else if (by_reference)
+            s += "<r:return href=\"#" + id + "\"/>",
+                after += "<multiRef id=\"" + id + "\">" + value + "</multiRef>";
+        else
+            s += "<r:return id=\"" + id + "\">" + value + "</r:return>";
+    }
+    return s;
+}
+
+double thread_cpu_seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// zel__wsa_get_all_manufacturers (SOAP 1.2) on such lists: its status, the
+// returns read and the CPU time of the call. The worst lists below the
+// bounds: the most elements under ids that the work bound lets through, and
+// the longest list by reference that the count lets through, both with ids
+// of 1000 characters (the runtime keeps 1023 at most).
+void reference_figures()
+{
+    const struct Case {
+        int ids;
+        size_t id_length;
+        int plain;
+        bool by_reference;
+        const char *target;
+    } cases[] = {
+        {19999, 1000, 80000, false, "refused at once"},
+        {2000, 1000, 10000, false, "read"},
+        {10001, 1000, 0, false, "read, about 1 s CPU"},
+        {10000, 1000, 0, true, "read, about 1 s CPU"},
+    };
+    for (const Case &c : cases) {
+        g_manufacturers =
+            manufacturers_returns(c.ids, c.id_length, c.plain, c.by_reference, g_manufacturers_after);
+        std::vector<double> cpu;
+        int status = 0, count = 0;
+        for (int r = 0; r < g_rounds; ++r) {
+            char **items = nullptr;
+            int n = 0;
+            const double start = thread_cpu_seconds();
+            status = zel__wsa_get_all_manufacturers(&items, &n);
+            cpu.push_back(thread_cpu_seconds() - start);
+            count = n;
+            zel_wsa_free_string_array(&items, &n, n > 0 ? n : 0);
+        }
+        const std::string list =
+            std::to_string(c.ids) + (c.by_reference ? " returns by reference to ids of "
+                                                    : " returns under ids of ") +
+            std::to_string(c.id_length) + " characters" +
+            (c.plain > 0 ? " and " + std::to_string(c.plain) + " plain" : "");
+        g_rows.push_back({"Manufacturers list (SOAP 1.2), " + list +
+                              ": status, returns read, CPU of the call",
+                          std::to_string(status) + ", " + std::to_string(count) + ", " +
+                              fmt("%.3f s", median(cpu)),
+                          "-", "-", c.target});
+    }
+    g_manufacturers.clear();
+    g_manufacturers_after.clear();
+}
+
 void print_table(const std::string &command)
 {
     std::printf("\n%s\n\n", command.c_str());
@@ -835,6 +932,7 @@ int main(int argc, char **argv)
     std::string rss_case;
     size_t rss_size = 0;
     bool status_keys_only = false;
+    bool references_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc) {
@@ -843,6 +941,8 @@ int main(int argc, char **argv)
             g_quick = true;
         } else if (a == "--status-keys-only") {
             status_keys_only = true;
+        } else if (a == "--references") {
+            references_only = true;
         } else if (a == "--json") {
             g_json_only = true;
         } else if (a == "--rss" && i + 2 < argc) {
@@ -878,6 +978,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     bench::Server server(handle);
     library_settings(server.port());
+    if (references_only) {
+        std::fprintf(stderr, "ids and references...\n");
+        reference_figures();
+        zel__wsa_close();
+        print_table(command);
+        return 0;
+    }
     std::fprintf(stderr, "per-call figures...\n");
     per_call_figures(server);
     const std::vector<size_t> sizes =

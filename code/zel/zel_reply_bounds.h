@@ -14,6 +14,17 @@ constexpr int kZelMaxReplyDepth = 64;
 // inline.
 constexpr int kZelMaxReplyReferences = 20000;
 
+// As it stores an array, the runtime visits every id and reference met so
+// far once for each element of the array: work that grows with their
+// product (about 10 ns a visit: 20,000 elements under ids, within the bound
+// above, take 5 s). The children of each element times the ids and
+// references met when it ends, summed over the reply, stay within what a
+// list of 10,001 values by reference takes (the count above refuses that
+// list; one of 10,000 reads, in about a second).
+constexpr unsigned long long kZelMaxReplyReferenceWork =
+    static_cast<unsigned long long>(kZelMaxReplyReferences / 2 + 1) *
+    (kZelMaxReplyReferences / 2 + 1);
+
 // The largest reply that goes to a JSON reader (the largest BOM validation
 // reply seen, 10,000 lines of 100 possible parts, is about 110 MB).
 constexpr std::size_t kZelMaxJsonReplyBytes = std::size_t(256) << 20;

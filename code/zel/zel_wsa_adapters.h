@@ -203,9 +203,10 @@ void zel_soap_reply_refused(struct soap *context);
 
 // After a stub on a context set up as above: why the reading of the reply
 // stopped with SOAP_OCCURS, if it did: more ids and references than
-// kZelMaxReplyReferences, or an element that carries an id and refers to
-// another element.
-enum class ZelReplyRefusal { none, too_many_references, chained_reference };
+// kZelMaxReplyReferences, an element that carries an id and refers to
+// another element, or array elements times ids and references past
+// kZelMaxReplyReferenceWork.
+enum class ZelReplyRefusal { none, too_many_references, chained_reference, reference_work };
 ZelReplyRefusal zel_soap_reply_refusal(struct soap *context);
 
 // ---- namespace tables ----

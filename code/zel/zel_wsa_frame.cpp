@@ -311,6 +311,12 @@ int ZelSoapFrame::run(int call_id, ZelSoapCall &call, bool mapped)
         pfm__log_write("ERROR",
                        "SOAP reply refused: an element with an id refers to another element");
         break;
+    case ZelReplyRefusal::reference_work:
+        pfm__log_write("ERROR",
+                       "SOAP reply refused: its array elements times its ids and references "
+                       "pass %llu",
+                       kZelMaxReplyReferenceWork);
+        break;
     case ZelReplyRefusal::none:
         break;
     }

@@ -186,11 +186,43 @@ struct BodyWatch {
     int references = 0;     // ids and references to them met
     ZelReplyRefusal refusal = ZelReplyRefusal::none;  // why the reading stopped
     ReturnText return_text;  // the value of its return
+    // The children met of each open element, by its depth (the last slot
+    // takes the deeper ones too), their sum, the deepest slot in use, and
+    // the work charged to the elements that ended.
+    unsigned long long elements[kZelMaxReplyDepth] = {};
+    unsigned long long open_elements = 0;
+    unsigned long long ended_work = 0;
+    unsigned deepest = 0;
 
     void refuse(int status)
     {
         if (verdict == SOAP_OK)
             verdict = status;
+    }
+
+    // The runtime stores an array before the element holding it ends, visiting
+    // every id and reference met so far once for each of its elements. For
+    // an element that begins below `parent` open elements: the elements it
+    // follows have ended, each charged its children times the ids and
+    // references met before this one; the open ones are charged theirs
+    // times those met now. The sum over the reply. The children of the
+    // envelope and of the Body belong to no array.
+    unsigned long long element_work(unsigned parent, unsigned long long met_before,
+                                    unsigned long long met)
+    {
+        const unsigned last = kZelMaxReplyDepth - 1;
+        const unsigned slot = std::min(parent, last);
+        for (; deepest > slot; --deepest) {
+            ended_work += elements[deepest] * met_before;
+            open_elements -= elements[deepest];
+            elements[deepest] = 0;
+        }
+        if (parent >= 3) {
+            ++elements[slot];
+            ++open_elements;
+        }
+        deepest = std::min(parent + 1, last);
+        return ended_work + open_elements * met;
     }
 };
 
@@ -634,14 +666,21 @@ int element_begin(struct soap *context, const char *tag)
     // grows with the square of their number, and with its cube where
     // references chain: an element that both carries an id and refers to
     // another (never sent by a SOAP serializer) is refused, and so is a
-    // reply past the bound.
+    // reply past the bounds: of their number, and of the work of storing
+    // arrays while they are known (element_work).
     const bool id = context->id[0] != '\0';
     const bool reference = multi_reference || context->href[0] == '#';
+    const int met_before = body.references;
     body.references += id + reference;
+    const unsigned long long work = body.element_work(
+        static_cast<unsigned>(context->level), static_cast<unsigned long long>(met_before),
+        static_cast<unsigned long long>(body.references));
     if (id && reference)
         body.refusal = ZelReplyRefusal::chained_reference;
     else if (body.references > kZelMaxReplyReferences)
         body.refusal = ZelReplyRefusal::too_many_references;
+    else if (work > kZelMaxReplyReferenceWork)
+        body.refusal = ZelReplyRefusal::reference_work;
     if (body.refusal != ZelReplyRefusal::none) {
         body.refuse(SOAP_OCCURS);
         context->keep_alive = 0;  // the rest of the reply is never read

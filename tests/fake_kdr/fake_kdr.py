@@ -1313,6 +1313,51 @@ def soap_answer(req, resp):
     return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
 
 
+# ------------------------------------------------- returns under ids
+#
+# response "id_returns": {"length": L, "plain": M} sends each return of
+# soap_return inline under an id of L characters (never fewer than tell
+# them apart), which no reference names, then M more returns without one:
+# "plain 1" to "plain M".
+
+RESPONSE_KEYS.add("id_returns")
+SOAP_KEYS.add("id_returns")
+
+_validate_script_unnamed = validate_script
+
+
+def validate_script(obj):
+    out = _validate_script_unnamed(obj)
+    shape = out["response"].get("id_returns")
+    if shape is not None and (not isinstance(shape, dict) or set(shape) - {"length", "plain"}
+                              or not all(isinstance(v, int) and not isinstance(v, bool)
+                                         and v >= 0 for v in shape.values())):
+        raise ValueError("id_returns must be an object of counts: length, plain")
+    return out
+
+
+_soap_answer_unnamed = soap_answer
+
+
+def soap_answer(req, resp):
+    shape = resp.get("id_returns")
+    if shape is None or "soap_fault" in resp:
+        return _soap_answer_unnamed(req, resp)
+    version = resp.get("soap_version") or req["soap_version"] or 11
+    op = req["op"] or "operation"
+    parts = []
+    for i, value in enumerate(resp.get("soap_return", []), 1):
+        digits = str(i)
+        ident = "id" + "x" * max(0, shape.get("length", 0) - len(digits) - 2) + digits
+        parts.append('<ns:return id="%s">%s</ns:return>' % (ident, xml_escape(value or "")))
+    for i in range(1, shape.get("plain", 0) + 1):
+        parts.append("<ns:return>plain %d</ns:return>" % i)
+    xml = '<ns:%sResponse xmlns:ns="%s">%s</ns:%sResponse>' % (
+        op, xml_escape(req["_op_ns"] or ""), "".join(parts), op)
+    body = envelope(version, xml).encode("utf-8")
+    return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
+
+
 # ------------------------------------------------- raw XML of a response
 #
 # response "soap_raw": {"returns": X, "after": Y} sends the response element

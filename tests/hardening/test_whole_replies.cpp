@@ -454,11 +454,15 @@ TEST_F(WholeReplies, StalledReplyFailsAfterOneTimeout)
 // A reply holds at most 20,000 ids and references to them: a list of 10,000
 // values given by reference reads, one more is refused, and so is an element
 // that both carries an id and refers to another (references that chain), in
-// SOAP 1.2 and SOAP 1.1 replies, each refusal with its ERROR line.
+// SOAP 1.2 and SOAP 1.1 replies; a list whose elements times its ids pass
+// the work bound is refused, one of 2,000 values under ids and 10,000 more
+// reads. Each refusal with its ERROR line and no other.
 TEST_F(WholeReplies, IdsAndReferencesAreBounded)
 {
     const char *const too_many = "SOAP reply refused: it holds more than 20000 ids and references";
     const char *const chained = "SOAP reply refused: an element with an id refers to another element";
+    const char *const work =
+        "SOAP reply refused: its array elements times its ids and references pass 100020001";
     auto list_of = [](int n) {
         std::vector<std::string> texts;
         for (int i = 0; i < n; ++i)
@@ -499,6 +503,14 @@ TEST_F(WholeReplies, IdsAndReferencesAreBounded)
         return "\"soap_raw\": {\"returns\": \"<ns:return href=\\\"#m0\\\"/>\", \"after\": " +
                fake_kdr::json_quote(after) + "}";
     };
+    // a SOAP 1.2 return that carries an id and refers to another
+    const char *const enc = " xmlns:enc=\"http://www.w3.org/2003/05/soap-encoding\"";
+    const std::string id_and_ref =
+        "\"soap_raw\": {\"returns\": " +
+        fake_kdr::json_quote(std::string("<ns:return") + enc +
+                             " id=\"a\" enc:ref=\"b\"/><ns:return" + enc +
+                             " enc:id=\"b\">Maker|MK</ns:return>") +
+        "}";
     const struct Row {
         const char *name;
         const char *op;
@@ -509,6 +521,7 @@ TEST_F(WholeReplies, IdsAndReferencesAreBounded)
         std::string output;
         const char *line;  // the ERROR line of a refusal
         int version = 0;   // the reply's SOAP version, from the request's
+        int mode = normal;
     } rows[] = {
         {"10,000 manufacturers by reference (SOAP 1.2)", "getAllManufacturersAsShortString",
          texts_json(list_of(10000)), "\"multiref\": {\"typed\": false}", manufacturers, 0,
@@ -518,7 +531,7 @@ TEST_F(WholeReplies, IdsAndReferencesAreBounded)
          ZEL_COMM_FAILURE, "0", too_many, 12},
         {"50,000 manufacturers by reference (SOAP 1.2)", "getAllManufacturersAsShortString",
          texts_json(list_of(50000)), "\"multiref\": {\"typed\": true}", manufacturers,
-         ZEL_COMM_FAILURE, "0", too_many, 12},
+         ZEL_COMM_FAILURE, "0", work, 12},
         {"a return by reference and 9,999 more (SOAP 1.1)", "findParts", texts_json({}),
          find_reply(9999, false), [] { return find_call(zel__wsa_find_part); }, 0, "[<parts/>]",
          nullptr, 11},
@@ -528,18 +541,40 @@ TEST_F(WholeReplies, IdsAndReferencesAreBounded)
         {"a return by a chain of references (SOAP 1.1)", "findParts", texts_json({}),
          find_reply(0, true), [] { return find_call(zel__wsa_find_part); }, ZEL_COMM_FAILURE,
          "null", chained, 11},
+        {"a return with an id and a SOAP 1.2 reference", "getAllManufacturersAsShortString",
+         texts_json({}), id_and_ref, manufacturers, ZEL_COMM_FAILURE, "0", chained, 12},
+        // the runtime visits every id met as it stores each element of the list
+        {"19,999 manufacturers under ids of 1000 characters, 80,000 more (normal)",
+         "getAllManufacturersAsShortString", texts_json(list_of(19999)),
+         "\"id_returns\": {\"length\": 1000, \"plain\": 80000}", manufacturers,
+         ZEL_COMM_FAILURE, "0", work, 12},
+        {"19,999 manufacturers under ids of 1000 characters, 80,000 more (direct)",
+         "getAllManufacturersAsShortString", texts_json(list_of(19999)),
+         "\"id_returns\": {\"length\": 1000, \"plain\": 80000}", manufacturers,
+         ZEL_COMM_FAILURE, "0", work, 12, direct},
+        {"2,000 manufacturers under ids of 1000 characters, 10,000 more (normal)",
+         "getAllManufacturersAsShortString", texts_json(list_of(2000)),
+         "\"id_returns\": {\"length\": 1000, \"plain\": 10000}", manufacturers, 0,
+         "12000 [Maker 0|M0] [plain 10000]", nullptr, 12},
+        {"2,000 manufacturers under ids of 1000 characters, 10,000 more (direct)",
+         "getAllManufacturersAsShortString", texts_json(list_of(2000)),
+         "\"id_returns\": {\"length\": 1000, \"plain\": 10000}", manufacturers, 0,
+         "12000 [Maker 0|M0] [plain 10000]", nullptr, 12, direct},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        start(normal);
+        start(row.mode);
         reply(row.op, row.core, row.extra);
         clear_log();
         const Result r = row.call();
         EXPECT_EQ(r.status, row.status);
         EXPECT_EQ(r.output, row.output);
         if (row.line) {
-            EXPECT_NE(log_text().find(std::string("ERROR: ") + row.line), std::string::npos)
-                << log_text();
+            // that line, and no other ERROR line
+            const std::string log = log_text();
+            const size_t at = log.find(std::string("ERROR: ") + row.line);
+            EXPECT_NE(at, std::string::npos) << log;
+            EXPECT_EQ(log.find("ERROR: "), log.rfind("ERROR: ")) << log;
         }
         const std::vector<fake_kdr::FakeRequest> calls = calls_of(row.op);
         ASSERT_EQ(calls.size(), 1u);
