@@ -220,6 +220,8 @@ TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
                                 {"", raw("<?note a>b?> "), 0, "return"},
                                 {"", raw("<![CDATA[ ]]><ns:part>x</ns:part>"), ZEL_COMM_FAILURE,
                                  "none"},
+                                {"", raw("<![CDATA[PHBhcnRzLz4=]]><ns:part>x</ns:part>"),
+                                 ZEL_COMM_FAILURE, "none"},
                                 // an empty-element return, then a sibling with text
                                 {"", raw_xml("<ns:return/><ns:note>x</ns:note>", ""), 0, "return"},
                                 // a reference to an element inside the response, and
