@@ -169,8 +169,10 @@ std::string soap_op(const bench::Request &req)
 // The returns of the manufacturers list and what follows its response, when set.
 std::string g_manufacturers, g_manufacturers_after;
 
-// Built once per payload size: the SOAP replies of the large round trip.
-std::string g_geometry_soap_reply;
+// Built once per payload size: the SOAP replies of the large round trip,
+// with the return as text or as a CDATA section.
+std::string g_geometry_soap_reply, g_geometry_soap_cdata_reply;
+bool g_return_in_cdata = false;
 
 // The JSON reply of the BOM validation and CPN lookup paths, when set.
 std::string g_json_reply;
@@ -201,9 +203,12 @@ void handle(const bench::Request &req, bench::Response &resp)
         req.body.find(":getAllManufacturersAsShortString") != std::string::npos) {
         resp.own_body = soap_response(req, g_manufacturers, &g_manufacturers_after);
     } else if (op == "getPartsForPartsStatus") {
-        if (g_geometry_soap_reply.empty())
-            g_geometry_soap_reply = soap_response(req, g_payloads.geometry_b64);
-        resp.body = &g_geometry_soap_reply;
+        std::string &reply = g_return_in_cdata ? g_geometry_soap_cdata_reply : g_geometry_soap_reply;
+        if (reply.empty())
+            reply = soap_response(req, g_return_in_cdata
+                                           ? "<![CDATA[" + g_payloads.geometry_b64 + "]]>"
+                                           : g_payloads.geometry_b64);
+        resp.body = &reply;
     } else if (op == "checkStatus") {
         resp.own_body = soap_response(req, g_payloads.status_b64);
     } else {
@@ -218,6 +223,7 @@ void set_geometry(size_t plain_size)
     g_payloads.geometry_gz = gzip_of(doc);
     g_payloads.geometry_b64 = base64_of(g_payloads.geometry_gz);
     g_geometry_soap_reply.clear();
+    g_geometry_soap_cdata_reply.clear();
 }
 
 // ------------------------------------------------------------ the reference client
@@ -664,7 +670,14 @@ void round_trip_figures(bench::Server &server, size_t size)
 {
     set_geometry(size);
     const double mb = static_cast<double>(g_payloads.geometry_plain) / 1e6;
-    for (bool report : {true, false}) {
+    // the SOAP road with its return as text, then as a CDATA section, and
+    // the REST road
+    const struct {
+        bool report, cdata;
+    } roads[] = {{true, false}, {true, true}, {false, false}};
+    for (const auto &road : roads) {
+        const bool report = road.report;
+        g_return_in_cdata = road.cdata;
         // the requests of one call, replayed by the reference client
         server.set_recording(true);
         size_t plain = 0;
@@ -684,7 +697,8 @@ void round_trip_figures(bench::Server &server, size_t size)
             if (report) {
                 // the base64 return of the last reply
                 const std::string &x = curl.received;
-                const size_t b = x.find("<r:return>") + 10, e = x.find("</r:return>");
+                const size_t b = x.find("<r:return>") + 10 + (road.cdata ? 9 : 0),
+                             e = x.find("</r:return>") - (road.cdata ? 3 : 0);
                 std::string bytes((e - b) / 4 * 3 + 3, '\0');
                 int n = EVP_DecodeBlock(reinterpret_cast<unsigned char *>(&bytes[0]),
                                         reinterpret_cast<const unsigned char *>(x.data() + b),
@@ -699,12 +713,17 @@ void round_trip_figures(bench::Server &server, size_t size)
             if (zlib_inflate(gz) != g_payloads.geometry_plain)
                 fail("reference inflate", -1);
         });
-        const double rss = peak_over_size(report ? "soap" : "rest", size);
-        g_rows.push_back({fmt(report ? "SOAP round trip, %.0f MB geometry (base64 in the envelope)"
-                                     : "REST round trip, %.0f MB geometry",
+        g_rows.push_back({fmt(!report      ? "REST round trip, %.0f MB geometry"
+                              : road.cdata ? "SOAP round trip, %.0f MB geometry (base64 in a "
+                                             "CDATA section)"
+                                           : "SOAP round trip, %.0f MB geometry (base64 in the "
+                                             "envelope)",
                               mb),
                           fmt("%.1f ms", p.library / 1e3), fmt("%.1f ms", p.reference / 1e3),
                           fmt("%.2fx", p.ratio), "<= 1.2x"});
+        if (road.cdata)
+            continue;
+        const double rss = peak_over_size(report ? "soap" : "rest", size);
         g_rows.push_back({fmt(report ? "  SOAP peak RSS growth (%.0f MB)"
                                      : "  REST peak RSS growth (%.0f MB)",
                               mb),

@@ -64,8 +64,24 @@ public:
 
     void feed(const char *bytes, size_t count)
     {
-        for (size_t i = 0; i < count && state_ != State::done; ++i)
-            take(static_cast<unsigned char>(bytes[i]));
+        const char *p = bytes;
+        const char *const end = bytes + count;
+        while (p < end && state_ != State::done) {
+            // The runs of bytes that take would pass over are skipped at
+            // once: once text was seen, up to the next "<" (in a CDATA
+            // section, the next "]"); in a comment or instruction, up to
+            // the next ">", keeping the characters before it.
+            if (state_ == State::text && text_)
+                p = skip_to(p, end, '<', 0);
+            else if (state_ == State::cdata && text_ && brackets_ == 0)
+                p = skip_to(p, end, ']', 0);
+            else if (state_ == State::comment)
+                p = skip_to(p, end, '>', 2);
+            else if (state_ == State::instruction)
+                p = skip_to(p, end, '>', 1);
+            if (p < end)
+                take(static_cast<unsigned char>(*p++));
+        }
     }
 
 private:
@@ -88,6 +104,19 @@ private:
         if (name_length_ < sizeof name_ - 1)
             name_[name_length_++] = static_cast<char>(c);
         name_[name_length_] = '\0';
+    }
+
+    // The next c in [p, end), or end. Of the bytes before it, last_ takes
+    // the last kept ones as take would: two in a comment, one in an
+    // instruction.
+    const char *skip_to(const char *p, const char *end, char c, size_t kept)
+    {
+        const void *found = std::memchr(p, c, static_cast<size_t>(end - p));
+        const char *stop = found != nullptr ? static_cast<const char *>(found) : end;
+        for (const char *k = stop - std::min(kept, static_cast<size_t>(stop - p)); k < stop; ++k)
+            last_ = kept == 1 ? static_cast<unsigned char>(*k)
+                              : (last_ << 8 | static_cast<unsigned char>(*k)) & 0xFFFF;
+        return stop;
     }
 
     void take(unsigned char c)

@@ -211,6 +211,19 @@ TEST_F(WholeReplies, Base64ReturnThatDecodesToNothingFails)
                                 {"", raw("<ns:part>x</ns:part>"), ZEL_COMM_FAILURE, "none"},
                                 {"", raw("<ns:part/>"), ZEL_COMM_FAILURE, "none"},
                                 {"", raw("PHBhcnRzLz4=<ns:part/>"), ZEL_COMM_FAILURE, "none"},
+                                // a section after a comment, a declaration, a ">" in a
+                                // comment or instruction, an element after a section
+                                {"", raw("<!-- c --><![CDATA[PHBhcnRzLz4=]]>"), 0,
+                                 "return bytes [<parts/>]"},
+                                {"", raw("<!X y>PHBhcnRzLz4="), ZEL_COMM_FAILURE, "none"},
+                                {"", raw("<!-- a>b --> "), 0, "return"},
+                                {"", raw("<?note a>b?> "), 0, "return"},
+                                {"", raw("<![CDATA[ ]]><ns:part>x</ns:part>"), ZEL_COMM_FAILURE,
+                                 "none"},
+                                {"", raw("<![CDATA[PHBhcnRzLz4=]]><ns:part>x</ns:part>"),
+                                 ZEL_COMM_FAILURE, "none"},
+                                // an empty-element return, then a sibling with text
+                                {"", raw_xml("<ns:return/><ns:note>x</ns:note>", ""), 0, "return"},
                                 // a reference to an element inside the response, and
                                 // to one after it whose text follows a comment
                                 {"", raw_by_reference("<ns:value id=\"v\">x</ns:value>", ""),
