@@ -1343,8 +1343,6 @@ def soap_answer(req, resp):
     shape = resp.get("id_returns")
     if shape is None or "soap_fault" in resp:
         return _soap_answer_unnamed(req, resp)
-    version = resp.get("soap_version") or req["soap_version"] or 11
-    op = req["op"] or "operation"
     parts = []
     for i, value in enumerate(resp.get("soap_return", []), 1):
         digits = str(i)
@@ -1352,8 +1350,15 @@ def soap_answer(req, resp):
         parts.append('<ns:return id="%s">%s</ns:return>' % (ident, xml_escape(value or "")))
     for i in range(1, shape.get("plain", 0) + 1):
         parts.append("<ns:return>plain %d</ns:return>" % i)
-    xml = '<ns:%sResponse xmlns:ns="%s">%s</ns:%sResponse>' % (
-        op, xml_escape(req["_op_ns"] or ""), "".join(parts), op)
+    return response_of(req, resp, "".join(parts))
+
+
+def response_of(req, resp, content, after=""):
+    """The reply whose response element holds content (verbatim), after it after."""
+    version = resp.get("soap_version") or req["soap_version"] or 11
+    op = req["op"] or "operation"
+    xml = '<ns:%sResponse xmlns:ns="%s">%s</ns:%sResponse>%s' % (
+        op, xml_escape(req["_op_ns"] or ""), content, op, after)
     body = envelope(version, xml).encode("utf-8")
     return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
 
@@ -1387,12 +1392,7 @@ def soap_answer(req, resp):
     raw = resp.get("soap_raw")
     if raw is None or "soap_fault" in resp:
         return _soap_answer_cooked(req, resp)
-    version = resp.get("soap_version") or req["soap_version"] or 11
-    op = req["op"] or "operation"
-    xml = '<ns:%sResponse xmlns:ns="%s">%s</ns:%sResponse>%s' % (
-        op, xml_escape(req["_op_ns"] or ""), raw.get("returns", ""), op, raw.get("after", ""))
-    body = envelope(version, xml).encode("utf-8")
-    return resp.get("status", 200), [("Content-Type", CONTENT_TYPE[version])], body
+    return response_of(req, resp, raw.get("returns", ""), raw.get("after", ""))
 
 
 # ------------------------------------------------- content coding of a reply
